@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace engine {
+
+// Replaces `path` with `contents` so that a crash at any moment leaves either the old file or the
+// new one, never a torn mix: write a temporary file beside it, flush it to disk, then rename it
+// over the target. Returns false (and logs why) when any step fails; the old file is then intact.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+
+}  // namespace engine

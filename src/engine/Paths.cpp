@@ -1,0 +1,81 @@
+#include "engine/Paths.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+
+namespace engine {
+namespace {
+
+struct PathOverrides {
+    std::mutex mutex;
+    std::optional<std::filesystem::path> data;
+    std::optional<std::filesystem::path> cache;
+    std::optional<std::filesystem::path> assets;
+};
+
+PathOverrides& Overrides() {
+    static PathOverrides overrides;
+    return overrides;
+}
+
+std::filesystem::path XdgDir(const char* variable, const char* fallbackUnderHome) {
+    if (const char* value = std::getenv(variable); value != nullptr && value[0] == '/') {
+        return std::filesystem::path(value) / "sketchfill";
+    }
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base = home != nullptr && home[0] != '\0' ? home : "/tmp";
+    return base / fallbackUnderHome / "sketchfill";
+}
+
+std::filesystem::path DefaultAssetRoot() {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        std::filesystem::path next = exe.parent_path() / "assets";
+        if (std::filesystem::is_directory(next, error)) return next;
+    }
+    return std::filesystem::current_path(error) / "assets";
+}
+
+}  // namespace
+
+std::filesystem::path Paths::DataDir() {
+    std::lock_guard lock(Overrides().mutex);
+    return Overrides().data.value_or(XdgDir("XDG_DATA_HOME", ".local/share"));
+}
+
+std::filesystem::path Paths::CacheDir() {
+    std::lock_guard lock(Overrides().mutex);
+    return Overrides().cache.value_or(XdgDir("XDG_CACHE_HOME", ".cache"));
+}
+
+std::filesystem::path Paths::AssetRoot() {
+    std::lock_guard lock(Overrides().mutex);
+    if (Overrides().assets) return *Overrides().assets;
+    return DefaultAssetRoot();
+}
+
+void Paths::SetDataDir(const std::filesystem::path& dir) {
+    std::lock_guard lock(Overrides().mutex);
+    Overrides().data = dir;
+}
+
+void Paths::SetCacheDir(const std::filesystem::path& dir) {
+    std::lock_guard lock(Overrides().mutex);
+    Overrides().cache = dir;
+}
+
+void Paths::SetAssetRoot(const std::filesystem::path& dir) {
+    std::lock_guard lock(Overrides().mutex);
+    Overrides().assets = dir;
+}
+
+void Paths::Reset() {
+    std::lock_guard lock(Overrides().mutex);
+    Overrides().data.reset();
+    Overrides().cache.reset();
+    Overrides().assets.reset();
+}
+
+}  // namespace engine
