@@ -16,11 +16,11 @@ float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 }  // namespace
 
-GestureData GestureNormalizer::NormalizeData(const GestureData& data, bool normalizeScale) {
+GestureData GestureNormalizer::NormalizeData(const GestureData& data, bool normalizeScale, Segments segments) {
     // Closing comes first so that the closing point counts towards the bounding square.
     GestureData d = NormalizeClosedLines(data);
     if (normalizeScale) d = NormalizeScale(d);
-    return NormalizeDistribution(d, DETAIL);
+    return NormalizeDistribution(d, DETAIL, segments);
 }
 
 GestureData GestureNormalizer::NormalizeClosedLines(const GestureData& data) {
@@ -76,20 +76,21 @@ GestureData GestureNormalizer::NormalizeScale(const GestureData& data) {
     return result;
 }
 
-GestureData GestureNormalizer::NormalizeDistribution(const GestureData& data, int n) {
+GestureData GestureNormalizer::NormalizeDistribution(const GestureData& data, int n, Segments segments) {
     GestureData result;
     result.lines.reserve(data.lines.size());
     for (const auto& source : data.lines) {
         const GestureLine& line = CheckedLine(source);
         auto resampled = std::make_shared<GestureLine>();
         resampled->closedLine = line.closedLine;
-        resampled->points = NormalizeDistribution(line.points, n);
+        resampled->points = NormalizeDistribution(line.points, n, segments);
         result.lines.push_back(std::move(resampled));
     }
     return result;
 }
 
-std::vector<Vector2> GestureNormalizer::NormalizeDistribution(const std::vector<Vector2>& path, int n) {
+std::vector<Vector2> GestureNormalizer::NormalizeDistribution(const std::vector<Vector2>& path, int n,
+                                                             Segments segments) {
     if (path.empty()) throw std::out_of_range("resampling a path without points");
     std::vector<float> ts(path.size());
     ts[0] = 0.0f;
@@ -100,16 +101,25 @@ std::vector<Vector2> GestureNormalizer::NormalizeDistribution(const std::vector<
     for (float& t : ts) t = t / total;
     std::vector<Vector2> result;
     result.reserve(static_cast<std::size_t>(n) + 1);
+    // The sweep relies on fractions that never decrease, which only finite ones guarantee.
+    if (!std::all_of(ts.begin(), ts.end(), [](float t) { return std::isfinite(t); })) segments = Segments::Search;
+    std::size_t from = 0;
     for (int k = 0; k <= n; ++k) {
         const float t = static_cast<float>(k) / static_cast<float>(n);
-        result.push_back(FindByNormalized(path, ts, t));
+        if (segments == Segments::Sweep) {
+            result.push_back(FindByNormalized(path, ts, t, from, &from));
+        } else {
+            result.push_back(FindByNormalized(path, ts, t));
+        }
     }
     return result;
 }
 
-Vector2 GestureNormalizer::FindByNormalized(const std::vector<Vector2>& vs, const std::vector<float>& ts, float t) {
-    for (std::size_t i = 0; i + 1 < ts.size(); ++i) {
+Vector2 GestureNormalizer::FindByNormalized(const std::vector<Vector2>& vs, const std::vector<float>& ts, float t,
+                                            std::size_t from, std::size_t* matched) {
+    for (std::size_t i = from; i + 1 < ts.size(); ++i) {
         if (ts[i] <= t && t <= ts[i + 1]) {
+            if (matched) *matched = i;
             const float span = ts[i + 1] - ts[i];
             const float f = ts[i] == ts[i + 1] ? 0.0f : Clamp01((t - ts[i]) / span);
             return vs[i] + f * (vs[i + 1] - vs[i]);

@@ -4,6 +4,7 @@
 
 #include "recognition/GestureMath.h"
 #include "recognition/LiteralRecognizer.h"
+#include "recognition/ShiftBlock.h"
 
 namespace {
 
@@ -24,6 +25,15 @@ int NearestStart(const PreparedDrawingLine& drawn, const PreparedLineDirection& 
         }
     }
     return nearest;
+}
+
+float PositionDistance(const PreparedDrawingLine& drawn, const PreparedLineDirection& pattern, int shift) {
+    float position = 0.0f;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(COUNT); ++k) {
+        position += GestureMath::PositionTerm({drawn.xs[k], drawn.ys[k]},
+                                              {pattern.xs[shift + k], pattern.ys[shift + k]});
+    }
+    return position;
 }
 
 }  // namespace
@@ -62,17 +72,28 @@ std::optional<Score> PatternSearch::BestShift(const PreparedDrawingLine& drawn, 
                                               Bounds bounds) {
     std::optional<Score> best;
     float bestScore = 0.0f;
-    for (int shift = 0; shift < pattern.shiftCount; ++shift) {
-        Bounds local = bounds;
-        // A later start must beat the best so far strictly to replace it.
-        if (best) local.atMost = std::max(local.atMost, bestScore);
-        const std::optional<Score> s = Compare(drawn, pattern, shift, local);
-        if (!s) continue;
+    const auto consider = [&](const std::optional<Score>& s) {
+        if (!s) return;
         const float value = s->score();
         if (!best || value > bestScore) {
             best = s;
             bestScore = value;
         }
+    };
+    if (pattern.shiftCount > 1 && ShiftBlock::Available()) {
+        for (int first = 0; first < pattern.shiftCount; first += ShiftBlock::LANES) {
+            const int count = std::min(ShiftBlock::LANES, pattern.shiftCount - first);
+            const float atMost = best ? std::max(bounds.atMost, bestScore) : bounds.atMost;
+            // Lanes come back in shift order, so the first of equal scores still wins.
+            for (const auto& s : ShiftBlock::Compare(drawn, pattern, first, count, atMost, bounds.below)) consider(s);
+        }
+        return best;
+    }
+    for (int shift = 0; shift < pattern.shiftCount; ++shift) {
+        Bounds local = bounds;
+        // A later start must beat the best so far strictly to replace it.
+        if (best) local.atMost = std::max(local.atMost, bestScore);
+        consider(Compare(drawn, pattern, shift, local));
     }
     return best;
 }
@@ -91,20 +112,31 @@ std::optional<Score> PatternSearch::LineScore(const PreparedDrawingLine& drawn, 
 }
 
 float PatternSearch::SeedScore(const PreparedDrawing& drawing, const std::vector<const PreparedPattern*>& patterns) {
-    // Any score actually reached is a floor under the final best: comparisons below it cannot win.
-    float seed = -1.0f;
+    // Any score actually reached is a floor under the final best: comparisons below it cannot
+    // win. The likeliest comparison (loops started nearest the drawing's start, the one of them
+    // closest in position) is scored in full to set that floor before the search starts.
     const PreparedDrawingLine& drawn = drawing.Lines().front();
+    const PreparedLineDirection* likeliest = nullptr;
+    int likeliestShift = 0;
+    float likeliestPosition = 0.0f;
+    const auto consider = [&](const PreparedLineDirection& direction) {
+        const int shift = NearestStart(drawn, direction);
+        const float position = PositionDistance(drawn, direction, shift);
+        if (!likeliest || position < likeliestPosition) {
+            likeliest = &direction;
+            likeliestShift = shift;
+            likeliestPosition = position;
+        }
+    };
     for (const PreparedPattern* pattern : patterns) {
         if (pattern->Lines().size() != 1) continue;
         const PreparedLine& line = pattern->Lines().front();
-        const auto consider = [&](const PreparedLineDirection& direction) {
-            const std::optional<Score> s = Compare(drawn, direction, NearestStart(drawn, direction), Bounds{});
-            if (s) seed = std::max(seed, s->score());
-        };
         consider(line.forward);
         if (!pattern->UseLinesDirections()) consider(line.reversed);
     }
-    return seed;
+    if (!likeliest) return -1.0f;
+    const std::optional<Score> s = Compare(drawn, *likeliest, likeliestShift, Bounds{});
+    return s ? s->score() : -1.0f;
 }
 
 std::shared_ptr<RecognitionResult> PatternSearch::Search(const PreparedDrawing& drawing,

@@ -60,9 +60,9 @@ PreparedLineDirection PreparedPattern::Prepare(const std::vector<Vector2>& point
     const int comparedCount = closed ? k + 1 : k;
     prepared.curvatureLast = std::min(std::max(comparedCount, COUNT) - W - 1, COUNT - 1);
     const int span = prepared.shiftCount + COUNT - 1;
-    prepared.xs.resize(static_cast<std::size_t>(span));
-    prepared.ys.resize(static_cast<std::size_t>(span));
-    for (int j = 0; j < span; ++j) {
+    prepared.xs.resize(static_cast<std::size_t>(span + PreparedLineDirection::LANE_PADDING));
+    prepared.ys.resize(static_cast<std::size_t>(span + PreparedLineDirection::LANE_PADDING));
+    for (int j = 0; j < span + PreparedLineDirection::LANE_PADDING; ++j) {
         const Vector2 p = points[static_cast<std::size_t>(j % k)];
         prepared.xs[static_cast<std::size_t>(j)] = p.x;
         prepared.ys[static_cast<std::size_t>(j)] = p.y;

@@ -11,13 +11,15 @@
 // starting point, laid out so that a comparison reads straight runs of floats.
 struct PreparedLineDirection {
     static constexpr int COUNT = GestureNormalizer::DETAIL + 1;
+    static constexpr int LANE_PADDING = 3;
 
     // 1 for an open line; the number of points of a closed one, every one a possible start.
     int shiftCount = 1;
     // The last index whose turning value can be non-zero; later terms are zero on both sides.
     int curvatureLast = 0;
     // Point j of the comparison that starts at `shift` is (xs[shift + j], ys[shift + j]): a closed
-    // line is stored twice over so that every rotation is one contiguous run.
+    // line is stored twice over so that every rotation is one contiguous run. LANE_PADDING more
+    // values follow, so that several starting points can be read side by side past the last one.
     std::vector<float> xs;
     std::vector<float> ys;
     // COUNT values per shift: local directions and turning of the line as compared from there.

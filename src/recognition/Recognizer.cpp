@@ -33,7 +33,7 @@ std::vector<const PreparedPattern*> Recognizer::PreparedFor(bool normalizeScale)
 
 std::shared_ptr<RecognitionResult> Recognizer::Recognize(const GestureData& data, bool normalizeScale) {
     return SearchReport::Run(data, patterns, [&] {
-        const PreparedDrawing drawing(GestureNormalizer::NormalizeData(data, normalizeScale));
+        const PreparedDrawing drawing(GestureNormalizer::NormalizeData(data, normalizeScale, GestureNormalizer::Segments::Sweep));
         auto result = PatternSearch::Search(drawing, PreparedFor(normalizeScale));
         SearchReport::LogSearchResult(*result);
         return result;
