@@ -1,13 +1,18 @@
 #include "app/App.h"
 
 #include <CLI/CLI.hpp>
+#include <string_view>
 
+#include "app/EvalPatternsCommand.h"
+#include "app/RecognizeCommand.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 
 namespace app {
 
 int RunMain(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "recognize") return RunRecognizeCommand(argc - 1, argv + 1);
+    if (argc > 1 && std::string_view(argv[1]) == "eval-patterns") return RunEvalPatternsCommand(argc - 1, argv + 1);
     CLI::App cli{"Sketchfill: draw the missing piece"};
     std::string dataDir;
     std::string assets;
