@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/SynthSoundsCommand.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 
@@ -19,7 +20,9 @@ int RunMain(int argc, char** argv) {
     cli.add_flag("--headless", headless, "Run without a window");
     cli.add_option("--frames", frames, "Stop after N frames");
     cli.add_option("--seconds", seconds, "Stop after S seconds");
+    SynthSoundsCommand synthSounds(cli);
     CLI11_PARSE(cli, argc, argv);
+    if (synthSounds.Requested()) return synthSounds.Run();
     if (!dataDir.empty()) engine::Paths::SetDataDir(dataDir);
     if (!assets.empty()) engine::Paths::SetAssetRoot(assets);
     engine::Log::OpenFile(engine::Paths::DataDir() / "sketchfill.log");

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/audio/WavFile.h"
+
+namespace CLI {
+class App;
+}
+
+namespace app {
+
+// `sketchfill synth-sounds --out DIR`: synthesises the game's sounds and writes them as WAV files
+// (DIR/Audios/BG.wav, ...). The committed files under assets/Audios/ come from this command.
+class SynthSoundsCommand {
+public:
+    struct NamedSound {
+        std::string path;  // resource path, e.g. "Audios/BG"
+        engine::PcmSound sound;
+    };
+
+    explicit SynthSoundsCommand(CLI::App& cli);
+
+    bool Requested() const;
+    int Run() const;
+
+    // The five sounds, always bit-identical.
+    static std::vector<NamedSound> Synthesise();
+    // Writes every sound under `outDir`; false (with a log line) on the first failure.
+    static bool WriteAll(const std::filesystem::path& outDir);
+
+private:
+    CLI::App* _command;
+    std::string _outDir = "assets";
+};
+
+}  // namespace app
