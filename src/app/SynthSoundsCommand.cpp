@@ -178,16 +178,17 @@ PcmSound TrueAnswer() {
 
 }  // namespace
 
-SynthSoundsCommand::SynthSoundsCommand(CLI::App& cli)
-    : _command(cli.add_subcommand("synth-sounds", "Synthesise the game's sounds into WAV files")) {
-    _command->add_option("--out", _outDir, "Directory to write Audios/*.wav under")->capture_default_str();
-}
-
-bool SynthSoundsCommand::Requested() const { return _command->parsed(); }
-
-int SynthSoundsCommand::Run() const {
-    if (!WriteAll(_outDir)) return 1;
-    std::cout << "Wrote the game's sounds under " << (std::filesystem::path(_outDir) / "Audios").string() << "\n";
+int SynthSoundsCommand::Run(int argc, char** argv) {
+    CLI::App cli{"Synthesise the game's sounds into WAV files", "sketchfill synth-sounds"};
+    std::string outDir = "assets";
+    cli.add_option("--out", outDir, "Directory to write Audios/*.wav under")->capture_default_str();
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error);
+    }
+    if (!WriteAll(outDir)) return 1;
+    std::cout << "Wrote the game's sounds under " << (std::filesystem::path(outDir) / "Audios").string() << "\n";
     return 0;
 }
 

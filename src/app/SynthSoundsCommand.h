@@ -6,10 +6,6 @@
 
 #include "engine/audio/WavFile.h"
 
-namespace CLI {
-class App;
-}
-
 namespace app {
 
 // `sketchfill synth-sounds --out DIR`: synthesises the game's sounds and writes them as WAV files
@@ -21,19 +17,13 @@ public:
         engine::PcmSound sound;
     };
 
-    explicit SynthSoundsCommand(CLI::App& cli);
-
-    bool Requested() const;
-    int Run() const;
+    // The tool's entry point; argv[0] is "synth-sounds".
+    static int Run(int argc, char** argv);
 
     // The five sounds, always bit-identical.
     static std::vector<NamedSound> Synthesise();
     // Writes every sound under `outDir`; false (with a log line) on the first failure.
     static bool WriteAll(const std::filesystem::path& outDir);
-
-private:
-    CLI::App* _command;
-    std::string _outDir = "assets";
 };
 
 }  // namespace app
