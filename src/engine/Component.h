@@ -63,6 +63,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enableSignalled = false;
+    bool _registered = false;  // in the world's update list
 };
 
 }  // namespace engine

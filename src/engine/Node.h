@@ -75,6 +75,7 @@ private:
     friend class World;
     friend class Scene;
     friend class Component;
+    friend void DontDestroyOnLoad(Node& node);
 
     Component& AttachComponent(std::unique_ptr<Component> component);
     template <class T, class Visit>

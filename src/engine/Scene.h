@@ -30,6 +30,7 @@ public:
 private:
     friend class World;
     friend class Node;
+    friend void DontDestroyOnLoad(Node& node);
 
     std::string _name;
     bool _live = false;
