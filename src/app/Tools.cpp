@@ -3,6 +3,8 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/SynthSoundsCommand.h"
+
 namespace app {
 namespace {
 
@@ -14,7 +16,7 @@ struct ToolEntry {
 
 // One line per tool. Each receives its own name as argv[0].
 constexpr ToolEntry TOOLS[] = {
-    {"", "", nullptr},
+    {"synth-sounds", "write the game's synthesised sounds (--out DIR)", &SynthSoundsCommand::Run},
 };
 
 }  // namespace
