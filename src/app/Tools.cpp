@@ -3,6 +3,8 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/EvalPatternsCommand.h"
+#include "app/RecognizeCommand.h"
 #include "app/SynthSoundsCommand.h"
 
 namespace app {
@@ -17,6 +19,9 @@ struct ToolEntry {
 // One line per tool. Each receives its own name as argv[0].
 constexpr ToolEntry TOOLS[] = {
     {"synth-sounds", "write the game's synthesised sounds (--out DIR)", &SynthSoundsCommand::Run},
+    {"recognize", "recognise a drawing against patterns (--stroke S.json --pattern P.json ...)", &RunRecognizeCommand},
+    {"eval-patterns", "judge patterns against recorded strokes (--strokes DIR --map gesture=Pattern,...)",
+     &RunEvalPatternsCommand},
 };
 
 }  // namespace
