@@ -2,29 +2,26 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/Log.h"
-#include "engine/Paths.h"
+#include "app/CommandLine.h"
+#include "app/GameRun.h"
+#include "app/Tools.h"
 
 namespace app {
 
 int RunMain(int argc, char** argv) {
-    CLI::App cli{"Sketchfill: draw the missing piece"};
-    std::string dataDir;
-    std::string assets;
-    bool headless = false;
-    int frames = 0;
-    double seconds = 0;
-    cli.add_option("--data-dir", dataDir, "Where saves and logs go");
-    cli.add_option("--assets", assets, "Asset root");
-    cli.add_flag("--headless", headless, "Run without a window");
-    cli.add_option("--frames", frames, "Stop after N frames");
-    cli.add_option("--seconds", seconds, "Stop after S seconds");
-    CLI11_PARSE(cli, argc, argv);
-    if (!dataDir.empty()) engine::Paths::SetDataDir(dataDir);
-    if (!assets.empty()) engine::Paths::SetAssetRoot(assets);
-    engine::Log::OpenFile(engine::Paths::DataDir() / "sketchfill.log");
-    engine::Log::Info("Sketchfill starting");
-    return 0;
+    // Tools are subcommands of the game binary because they load the same assets and code.
+    if (argc >= 2 && argv[1][0] != '-') {
+        return RunTool(argc, argv);
+    }
+    GameOptions options;
+    CLI::App cli{"Sketchfill: draw the missing piece of each picture"};
+    AddGameOptions(cli, options);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error);
+    }
+    return RunGame(options);
 }
 
 }  // namespace app

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+namespace app {
+
+// Everything the game's command line can set.
+struct GameOptions {
+    std::string dataDir;
+    std::string assets;
+    bool headless = false;
+    long long frames = 0;
+    double seconds = 0;
+    std::string screenshot;
+    std::string remoteConfig;
+    bool servicesUnavailable = false;
+    std::string pushMessage;
+    std::string now;
+    bool uiGallery = false;
+};
+
+void AddGameOptions(CLI::App& cli, GameOptions& options);
+
+}  // namespace app

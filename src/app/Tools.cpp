@@ -1,0 +1,37 @@
+#include "app/Tools.h"
+
+#include <iostream>
+#include <string_view>
+
+#include "app/SynthSoundsCommand.h"
+
+namespace app {
+namespace {
+
+struct ToolEntry {
+    std::string_view name;
+    std::string_view summary;
+    int (*run)(int argc, char** argv);
+};
+
+// One line per tool. Each receives its own name as argv[0].
+constexpr ToolEntry TOOLS[] = {
+    {"synth-sounds", "write the game's synthesised sounds (--out DIR)", &SynthSoundsCommand::Run},
+};
+
+}  // namespace
+
+int RunTool(int argc, char** argv) {
+    std::string_view name = argv[1];
+    for (const ToolEntry& tool : TOOLS) {
+        if (tool.run != nullptr && tool.name == name) return tool.run(argc - 1, argv + 1);
+    }
+    std::cerr << "Unknown command \"" << name << "\". Commands:\n";
+    for (const ToolEntry& tool : TOOLS) {
+        if (tool.run != nullptr) std::cerr << "  " << tool.name << "  " << tool.summary << '\n';
+    }
+    std::cerr << "Run the game without a command; see --help.\n";
+    return 2;
+}
+
+}  // namespace app

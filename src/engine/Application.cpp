@@ -1,0 +1,176 @@
+#include "engine/Application.h"
+
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+Application::Application(ApplicationOptions options)
+    : _options(std::move(options)), _world(std::make_unique<World>()) {}
+
+Application::~Application() {
+    _world.reset();
+    if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
+    if (_surface != nullptr) SDL_FreeSurface(_surface);
+    if (_window != nullptr) SDL_DestroyWindow(_window);
+    if (_sdlStarted) SDL_Quit();
+}
+
+bool Application::DisplayAvailable() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && (std::string(driver) == "dummy" || std::string(driver) == "offscreen")) return false;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && x11[0] != '\0') || (wayland != nullptr && wayland[0] != '\0');
+}
+
+bool Application::Initialise() {
+    _headless = _options.headless || !DisplayAvailable();
+    if (_headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");  // the screen never sleeps while playing
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        if (!_headless) {
+            Log::Error(std::string("No display (") + SDL_GetError() + "); running headless");
+            _headless = true;
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        }
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+            Log::Error(std::string("SDL could not start: ") + SDL_GetError());
+            return false;
+        }
+    }
+    _sdlStarted = true;
+    _width = _options.windowWidth;
+    _height = _options.windowHeight;
+    if (!_headless) {
+        _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width,
+                                   _height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (_window == nullptr) {
+            Log::Error(std::string("Window could not open (") + SDL_GetError() + "); running headless");
+            _headless = true;
+        } else {
+            // No vertical sync: the loop paces itself at 60 frames a second.
+            _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+            if (_renderer == nullptr) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+            if (_renderer != nullptr) SDL_GetRendererOutputSize(_renderer, &_width, &_height);
+        }
+    }
+    if (_headless) {
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (_surface == nullptr) {
+            Log::Error(std::string("Offscreen surface failed: ") + SDL_GetError());
+            return false;
+        }
+        _renderer = SDL_CreateSoftwareRenderer(_surface);
+    }
+    if (_renderer == nullptr) {
+        Log::Error(std::string("No renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    Log::Info(std::string("Video: ") + (_headless ? "headless (software renderer)" : "window") + " " +
+              std::to_string(_width) + "x" + std::to_string(_height));
+    return true;
+}
+
+void Application::AddEventHandler(std::function<void(const SDL_Event&)> handler) {
+    _eventHandlers.push_back(std::move(handler));
+}
+
+void Application::AddResizeHandler(std::function<void(int, int)> handler) {
+    _resizeHandlers.push_back(std::move(handler));
+    _resizeHandlers.back()(_width, _height);
+}
+
+void Application::SetPaused(bool paused) {
+    if (_paused == paused) return;
+    _paused = paused;
+    _world->NotifyPause(paused);
+}
+
+void Application::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            _world->NotifyFocus(false);
+            SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            _world->NotifyFocus(true);
+            SetPaused(false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+        case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (_renderer != nullptr && !_headless) SDL_GetRendererOutputSize(_renderer, &_width, &_height);
+            for (auto& handler : _resizeHandlers) handler(_width, _height);
+            break;
+        default: break;
+    }
+}
+
+void Application::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT: _quitRequested = true; break;
+            case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+            case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+            default: break;
+        }
+        for (auto& handler : _eventHandlers) handler(event);
+    }
+}
+
+int Application::Run() {
+    using Clock = std::chrono::steady_clock;
+    constexpr double FRAME_SECONDS = 1.0 / 60.0;
+    auto previous = Clock::now();
+    long long frames = 0;
+    double gameTime = 0;
+    while (!_quitRequested) {
+        PumpEvents();
+        auto now = Clock::now();
+        double delta = std::chrono::duration<double>(now - previous).count();
+        previous = now;
+        // A long stall (debugger, suspended laptop) must not make the game leap ahead.
+        if (delta > 0.1) delta = 0.1;
+        if (frames == 0) delta = FRAME_SECONDS;
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        _world->Tick(delta);
+        ++frames;
+        gameTime += delta;
+        bool last = (_options.frames > 0 && frames >= _options.frames) ||
+                    (_options.seconds > 0 && gameTime + 1e-9 >= _options.seconds);
+        if (last && !_options.screenshotPath.empty()) SaveScreenshot(_options.screenshotPath);
+        if (!_headless) SDL_RenderPresent(_renderer);
+        if (last) break;
+        auto spent = std::chrono::duration<double>(Clock::now() - now).count();
+        if (spent < FRAME_SECONDS) std::this_thread::sleep_for(std::chrono::duration<double>(FRAME_SECONDS - spent));
+    }
+    _world->NotifyQuit();
+    Log::Info("Stopped after " + std::to_string(frames) + " frames");
+    return 0;
+}
+
+bool Application::SaveScreenshot(const std::string& path) {
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (shot == nullptr) return false;
+    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    if (ok) {
+        Log::Info("Screenshot written: " + path);
+    } else {
+        Log::Error("Screenshot " + path + " failed: " + SDL_GetError());
+    }
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+namespace {
+
+int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+}  // namespace
+
+AudioDevice& AudioDevice::Instance() {
+    static AudioDevice device;
+    return device;
+}
+
+bool AudioDevice::TryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Error(std::string("SDL audio could not start: ") + SDL_GetError());
+        return false;
+    }
+    // Without allowed changes SDL converts to exactly this format, so the mixer's output (and a disk
+    // driver's file) always has one known layout.
+    if (Mix_OpenAudioDevice(FREQUENCY, AUDIO_S16SYS, OUTPUT_CHANNELS, 1024, nullptr, 0) != 0) {
+        Log::Error(std::string("Could not open the audio device: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+bool AudioDevice::Open() {
+    if (_open) return true;
+    bool opened = TryOpen();
+    if (!opened) {
+        Log::Info("No audio device; playing sound through the dummy driver");
+        // Overrides SDL_AUDIODRIVER from the environment as well, until `Close`.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        opened = TryOpen();
+    }
+    if (!opened) return false;
+    Mix_Init(MIX_INIT_OGG);
+    Mix_AllocateChannels(INITIAL_MIXER_CHANNELS);
+    _channelPlayId.assign(INITIAL_MIXER_CHANNELS, 0);
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    _bytesPerSecond = static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    _driver = driver != nullptr ? driver : "";
+    _open = true;
+    Log::Info("Audio open: driver " + _driver + ", " + std::to_string(frequency) + " Hz");
+    return true;
+}
+
+void AudioDevice::Close() {
+    if (!_open) return;
+    Mix_HaltChannel(-1);
+    AudioClip::ClearCache();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    _open = false;
+    _driver.clear();
+    _channelPlayId.clear();
+}
+
+AudioVoice AudioDevice::Start(Mix_Chunk* chunk, int loops, float volume) {
+    if (!_open || chunk == nullptr) return {};
+    int channel = -1;
+    for (std::size_t index = 0; index < _channelPlayId.size(); ++index) {
+        if (Mix_Playing(static_cast<int>(index)) == 0) {
+            channel = static_cast<int>(index);
+            break;
+        }
+    }
+    if (channel < 0) {
+        channel = static_cast<int>(_channelPlayId.size());
+        Mix_AllocateChannels(channel * 2);
+        _channelPlayId.resize(static_cast<std::size_t>(channel) * 2, 0);
+    }
+    Mix_Volume(channel, MixerVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loops) < 0) {
+        Log::Error(std::string("A sound could not play: ") + Mix_GetError());
+        return {};
+    }
+    _channelPlayId[static_cast<std::size_t>(channel)] = ++_lastPlayId;
+    return {channel, _lastPlayId};
+}
+
+bool AudioDevice::IsPlaying(const AudioVoice& voice) const {
+    // Only the frame thread starts sounds and it records each start, so a channel that still plays
+    // and carries this start plays this voice.
+    if (!_open || voice.channel < 0 || static_cast<std::size_t>(voice.channel) >= _channelPlayId.size()) return false;
+    return _channelPlayId[static_cast<std::size_t>(voice.channel)] == voice.playId && Mix_Playing(voice.channel) != 0;
+}
+
+void AudioDevice::Halt(const AudioVoice& voice) {
+    if (IsPlaying(voice)) Mix_HaltChannel(voice.channel);
+}
+
+void AudioDevice::SetVolume(const AudioVoice& voice, float volume) {
+    if (IsPlaying(voice)) Mix_Volume(voice.channel, MixerVolume(volume));
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+// A picture the UI can draw: CPU pixels (RGBA, 8 bits per channel) plus the GPU copy for the
+// renderer that last drew it, refreshed when the pixels change. Video frames and downloaded
+// pictures are textures; sprites hand out textures rasterised at the size they are drawn.
+class Texture {
+public:
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Takes ownership of `surface` (any format; it is converted). Null for a null surface.
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+    // A transparent texture of the given size (at least 1 × 1).
+    static std::shared_ptr<Texture> Create(int width, int height);
+    // A PNG (or any format SDL2_image reads) from a file; null, with a log line, on failure.
+    static std::shared_ptr<Texture> Load(const std::string& file);
+
+    int Width() const;
+    int Height() const;
+    // The pixels, SDL_PIXELFORMAT_RGBA32. Call MarkChanged() after writing them.
+    SDL_Surface* Pixels() const { return _surface; }
+    void MarkChanged() { ++_version; }
+    // Copies `frame` (any format, any size) in as the new pixels.
+    void SetPixels(const SDL_Surface* frame);
+    // Smooth (linear) or nearest-neighbour sampling when drawn at another size.
+    void SetSmooth(bool smooth) { _smooth = smooth; ++_version; }
+
+    // The GPU copy for `renderer`, created or refreshed as needed; null if SDL refuses.
+    SDL_Texture* Upload(SDL_Renderer* renderer);
+    // Destroys every GPU copy made for `renderer`; called while it still exists, before it
+    // goes away, so that no texture is later freed against a dead renderer.
+    static void ReleaseRenderer(SDL_Renderer* renderer);
+
+private:
+    explicit Texture(SDL_Surface* surface);
+    void ReleaseGpuCopy();
+
+    SDL_Surface* _surface = nullptr;
+    SDL_Texture* _gpu = nullptr;
+    SDL_Renderer* _gpuRenderer = nullptr;
+    unsigned _version = 1;
+    unsigned _uploadedVersion = 0;
+    bool _smooth = true;
+    Texture* _prevLive = nullptr;
+    Texture* _nextLive = nullptr;
+};
+
+}  // namespace engine
