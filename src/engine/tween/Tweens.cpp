@@ -3,52 +3,55 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 namespace {
 
-// A getter and setter over one property of a node's transform. The setter checks the node again:
-// the tween checks its target before every step, but a callback of the same step may have
-// destroyed the node in between.
+// A getter and setter over one property of a node or component. The setter checks the owner
+// again: the tween checks its target before every step, but a callback of the same step may have
+// destroyed it in between.
 template <class T>
-struct TransformAccess {
+struct Access {
     std::function<T()> getter;
     std::function<void(T)> setter;
 };
 
-template <class T, class Get, class Set>
-TransformAccess<T> Access(Node& node, Get get, Set set) {
-    Ref<Node> ref(&node);
+template <class T, class Owner, class Get, class Set>
+Access<T> AccessOf(Owner& owner, Get get, Set set) {
+    Ref<Owner> ref(&owner);
     return {[ref, get]() -> T {
-                Node* target = ref.Get();
-                return target != nullptr ? get(target->Transform()) : T{};
+                Owner* target = ref.Get();
+                return target != nullptr ? get(*target) : T{};
             },
             [ref, set](T value) {
-                if (Node* target = ref.Get()) set(target->Transform(), value);
+                if (Owner* target = ref.Get()) set(*target, value);
             }};
 }
 
-template <class Made, class T, class... Args>
-std::shared_ptr<Made> StartOn(Node& node, TransformAccess<T> access, Args&&... args) {
+// Makes the tween, targets the owner and schedules it.
+template <class Made, class Owner, class T, class... Args>
+std::shared_ptr<Made> StartOn(Owner& owner, Access<T> access, Args&&... args) {
     auto tween = std::make_shared<Made>(std::move(access.getter), std::move(access.setter), std::forward<Args>(args)...);
-    tween->SetTarget(&node);
+    tween->SetTarget(&owner);
     Tweens::Schedule(tween);
     return tween;
 }
 
-TransformAccess<Vector3> WorldPosition(Node& node) {
-    return Access<Vector3>(node, [](const RectTransform& t) { return t.position(); },
-                           [](RectTransform& t, Vector3 v) { t.SetPosition(v); });
+Access<Vector3> WorldPosition(Node& node) {
+    return AccessOf<Vector3>(node, [](const Node& n) { return n.Transform().position(); },
+                             [](Node& n, Vector3 v) { n.Transform().SetPosition(v); });
 }
 
-TransformAccess<Vector3> LocalPosition(Node& node) {
-    return Access<Vector3>(node, [](const RectTransform& t) { return t.localPosition(); },
-                           [](RectTransform& t, Vector3 v) { t.SetLocalPosition(v); });
+Access<Vector3> LocalPosition(Node& node) {
+    return AccessOf<Vector3>(node, [](const Node& n) { return n.Transform().localPosition(); },
+                             [](Node& n, Vector3 v) { n.Transform().SetLocalPosition(v); });
 }
 
-TransformAccess<Vector3> LocalScale(Node& node) {
-    return Access<Vector3>(node, [](const RectTransform& t) { return t.localScale; },
-                           [](RectTransform& t, Vector3 v) { t.localScale = v; });
+Access<Vector3> LocalScale(Node& node) {
+    return AccessOf<Vector3>(node, [](const Node& n) { return n.Transform().localScale; },
+                             [](Node& n, Vector3 v) { n.Transform().localScale = v; });
 }
 
 }  // namespace
@@ -76,8 +79,8 @@ std::shared_ptr<Tweener<Vector3>> Tweens::MoveLocal(Node& node, Vector3 endValue
 }
 
 std::shared_ptr<Tweener<Vector2>> Tweens::MoveAnchored(Node& node, Vector2 endValue, float duration) {
-    auto access = Access<Vector2>(node, [](const RectTransform& t) { return t.anchoredPosition; },
-                                  [](RectTransform& t, Vector2 v) { t.anchoredPosition = v; });
+    auto access = AccessOf<Vector2>(node, [](const Node& n) { return n.Transform().anchoredPosition; },
+                                    [](Node& n, Vector2 v) { n.Transform().anchoredPosition = v; });
     return StartOn<Tweener<Vector2>>(node, std::move(access), endValue, duration);
 }
 
@@ -90,8 +93,8 @@ std::shared_ptr<Tweener<Vector3>> Tweens::Scale(Node& node, float endValue, floa
 }
 
 std::shared_ptr<Tweener<Vector3>> Tweens::Rotate(Node& node, Vector3 endValue, float duration) {
-    auto access = Access<Vector3>(node, [](const RectTransform& t) { return t.localEulerAngles; },
-                                  [](RectTransform& t, Vector3 v) { t.localEulerAngles = v; });
+    auto access = AccessOf<Vector3>(node, [](const Node& n) { return n.Transform().localEulerAngles; },
+                                    [](Node& n, Vector3 v) { n.Transform().localEulerAngles = v; });
     return StartOn<Tweener<Vector3>>(node, std::move(access), endValue, duration);
 }
 
@@ -113,6 +116,28 @@ std::shared_ptr<PathTweener> Tweens::Path(Node& node, std::vector<Vector3> point
 std::shared_ptr<PathTweener> Tweens::LocalPath(Node& node, std::vector<Vector3> points, float duration,
                                                PathType type, int resolution) {
     return StartOn<PathTweener>(node, LocalPosition(node), std::move(points), duration, type, resolution);
+}
+
+std::shared_ptr<Tweener<float>> Tweens::Fade(Graphic& graphic, float endAlpha, float duration) {
+    auto access = AccessOf<float>(graphic, [](const Graphic& g) { return g.color().a; },
+                                  [](Graphic& g, float alpha) {
+                                      Color color = g.color();
+                                      color.a = alpha;
+                                      g.SetColor(color);
+                                  });
+    return StartOn<Tweener<float>>(graphic, std::move(access), endAlpha, duration);
+}
+
+std::shared_ptr<Tweener<Color>> Tweens::ColorTo(Graphic& graphic, Color endValue, float duration) {
+    auto access = AccessOf<Color>(graphic, [](const Graphic& g) { return g.color(); },
+                                  [](Graphic& g, Color color) { g.SetColor(color); });
+    return StartOn<Tweener<Color>>(graphic, std::move(access), endValue, duration);
+}
+
+std::shared_ptr<Tweener<float>> Tweens::Fade(CanvasGroup& group, float endAlpha, float duration) {
+    auto access = AccessOf<float>(group, [](const CanvasGroup& g) { return g.alpha; },
+                                  [](CanvasGroup& g, float alpha) { g.alpha = alpha; });
+    return StartOn<Tweener<float>>(group, std::move(access), endAlpha, duration);
 }
 
 int Tweens::Kill(const Object& target, bool complete) {

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
 class Node;
 class Object;
 
@@ -60,6 +62,13 @@ public:
     // The same with points in the parent's space.
     static std::shared_ptr<PathTweener> LocalPath(Node& node, std::vector<Vector3> points, float duration,
                                                   PathType type = PathType::CatmullRom, int resolution = 10);
+
+    // --- graphics (images, raw images, texts) ---------------------------------------------------
+    // Only the alpha moves; the colour stays whatever it is meanwhile. Targets the graphic.
+    static std::shared_ptr<Tweener<float>> Fade(Graphic& graphic, float endAlpha, float duration);
+    static std::shared_ptr<Tweener<Color>> ColorTo(Graphic& graphic, Color endValue, float duration);
+    // The alpha of a whole subtree.
+    static std::shared_ptr<Tweener<float>> Fade(CanvasGroup& group, float endAlpha, float duration);
 
     // --- killing ----------------------------------------------------------------------------------
     // Stops every tween that targets `target`; with `complete` they first jump to their ends and
