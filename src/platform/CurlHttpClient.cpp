@@ -1,0 +1,109 @@
+#include "platform/CurlHttpClient.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+#include "engine/MainThreadDispatcher.h"
+#include "platform/UrlCheck.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t ASYNC_THREADS = 4;
+
+struct Transfer {
+    std::string body;
+    bool tooLarge = false;
+    const std::atomic<bool>* aborting = nullptr;
+};
+
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const std::size_t bytes = size * count;
+    if (transfer->body.size() + bytes > CurlHttpClient::MAX_BODY_BYTES) {
+        transfer->tooLarge = true;
+        return 0;  // makes curl stop with a write error
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
+}
+
+int CheckAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Transfer*>(user)->aborting->load() ? 1 : 0;
+}
+
+void InitialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+CurlHttpClient::CurlHttpClient() : _pool((InitialiseCurlOnce(), ASYNC_THREADS), "HTTP") {}
+
+CurlHttpClient::~CurlHttpClient() {
+    _aborting = true;
+    _pool.Stop();
+}
+
+HttpResponse CurlHttpClient::Get(const std::string& url, std::chrono::milliseconds timeout) {
+    HttpResponse response;
+    if (!IsHttpUrl(url)) {
+        response.error = "not an http(s) address";
+        return response;
+    }
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl) {
+        response.error = "could not create a transfer";
+        return response;
+    }
+    Transfer transfer;
+    transfer.aborting = &_aborting;
+    char errorText[CURL_ERROR_SIZE] = {};
+    CURL* handle = curl.get();
+    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);  // threads must not get SIGALRM from DNS timeouts
+    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(handle, CURLOPT_USERAGENT, "Sketchfill/1.0");
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, CheckAbort);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+
+    const CURLcode result = curl_easy_perform(handle);
+    if (result != CURLE_OK) {
+        if (transfer.tooLarge) {
+            response.error = "response body too large";
+        } else if (result == CURLE_ABORTED_BY_CALLBACK) {
+            response.error = "aborted: the client is shutting down";
+        } else {
+            response.error = errorText[0] != '\0' ? errorText : curl_easy_strerror(result);
+        }
+        return response;
+    }
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
+    response.body = std::move(transfer.body);
+    return response;
+}
+
+void CurlHttpClient::GetAsync(const std::string& url, std::function<void(HttpResponse)> onDone,
+                              std::chrono::milliseconds timeout) {
+    _pool.Post([this, url, timeout, onDone = std::move(onDone)]() mutable {
+        HttpResponse response = Get(url, timeout);
+        engine::MainThreadDispatcher::Instance().Enqueue(
+            [onDone = std::move(onDone), response = std::move(response)]() mutable {
+                if (onDone) onDone(std::move(response));
+            });
+    });
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+
+#include "platform/IHttpClient.h"
+#include "platform/WorkerPool.h"
+
+namespace platform {
+
+// HTTP(S) GET over libcurl. Asynchronous requests run on a small pool of its own threads;
+// destroying the client aborts transfers in flight and drops queued ones.
+class CurlHttpClient : public IHttpClient {
+public:
+    // Bodies larger than this fail instead of filling memory.
+    static constexpr std::size_t MAX_BODY_BYTES = 32 * 1024 * 1024;
+
+    CurlHttpClient();
+    ~CurlHttpClient() override;
+
+    HttpResponse Get(const std::string& url, std::chrono::milliseconds timeout = DEFAULT_TIMEOUT) override;
+    void GetAsync(const std::string& url, std::function<void(HttpResponse)> onDone,
+                  std::chrono::milliseconds timeout = DEFAULT_TIMEOUT) override;
+
+private:
+    std::atomic<bool> _aborting{false};
+    WorkerPool _pool;
+};
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#include "platform/FileSocialSdk.h"
+
+#include "engine/Log.h"
+#include "engine/MainThreadDispatcher.h"
+#include "platform/EventLine.h"
+
+namespace platform {
+
+FileSocialSdk::FileSocialSdk(const std::filesystem::path& dataDir) : _writer(dataDir / FILE_NAME) {}
+
+void FileSocialSdk::Initialize(std::function<void()> onInitialized) {
+    engine::MainThreadDispatcher::Instance().Enqueue(
+        [initialized = _initialized, onInitialized = std::move(onInitialized)] {
+            initialized->store(true);
+            if (onInitialized) onInitialized();
+        });
+}
+
+bool FileSocialSdk::IsInitialized() const { return _initialized->load(); }
+
+void FileSocialSdk::ActivateApp() {
+    if (!IsInitialized()) {
+        engine::Log::Error("Social SDK: app activation before initialisation ignored");
+        return;
+    }
+    _writer.Append(FormatEventLine(ACTIVATE_APP_EVENT, nlohmann::ordered_json::object(), std::nullopt));
+}
+
+void FileSocialSdk::LogAppEvent(const std::string& eventName, double valueToSum,
+                                const std::optional<EventParams>& params) {
+    if (!IsInitialized()) {
+        engine::Log::Error("Social SDK: event before initialisation ignored: " + eventName);
+        return;
+    }
+    nlohmann::ordered_json extra = nlohmann::ordered_json::object();
+    extra["valueToSum"] = valueToSum;
+    _writer.Append(FormatEventLine(eventName, extra, params));
+}
+
+void FileSocialSdk::Flush() { _writer.Flush(); }
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#include "platform/PlatformServices.h"
+
+#include <mutex>
+
+#include "engine/Paths.h"
+#include "platform/CachedImageDownloader.h"
+#include "platform/CurlHttpClient.h"
+#include "platform/FileAnalyticsService.h"
+#include "platform/FileSocialSdk.h"
+#include "platform/InterfaceReachability.h"
+#include "platform/LocalPushMessaging.h"
+#include "platform/LocalRemoteConfigService.h"
+#include "platform/LocalServicesDependencyCheck.h"
+#include "platform/SdlLinkOpener.h"
+#include "platform/SdlVibration.h"
+
+namespace platform {
+namespace {
+
+std::mutex& InstalledMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::unique_ptr<PlatformServices>& Installed() {
+    static std::unique_ptr<PlatformServices> services;
+    return services;
+}
+
+}  // namespace
+
+std::unique_ptr<PlatformServices> PlatformServices::CreateLocal(const PlatformOptions& options) {
+    const std::filesystem::path dataDir = engine::Paths::DataDir();
+    auto services = std::make_unique<PlatformServices>();
+    services->http = std::make_unique<CurlHttpClient>();
+    services->reachability = std::make_unique<InterfaceReachability>();
+    services->vibration = std::make_unique<SdlVibration>();
+    services->linkOpener = std::make_unique<SdlLinkOpener>();
+    services->images = std::make_unique<CachedImageDownloader>(*services->http, engine::Paths::CacheDir());
+    services->dependencyCheck = std::make_unique<LocalServicesDependencyCheck>(dataDir, options.servicesUnavailable);
+    auto remoteConfig = std::make_unique<LocalRemoteConfigService>(options.remoteConfigSource, *services->http, dataDir);
+    if (options.remoteConfigMinimumFetchInterval) {
+        remoteConfig->SetMinimumFetchInterval(*options.remoteConfigMinimumFetchInterval);
+    }
+    services->remoteConfig = std::move(remoteConfig);
+    services->analytics = std::make_unique<FileAnalyticsService>(dataDir);
+    services->socialSdk = std::make_unique<FileSocialSdk>(dataDir);
+    services->pushMessaging = std::make_unique<LocalPushMessaging>(dataDir, options.pushMessage);
+    return services;
+}
+
+void Platform::Install(std::unique_ptr<PlatformServices> services) {
+    std::unique_ptr<PlatformServices> previous;
+    {
+        std::lock_guard lock(InstalledMutex());
+        previous = std::move(Installed());
+        Installed() = std::move(services);
+    }
+    // The replaced set shuts down (threads joined, outlets flushed) outside the lock.
+}
+
+void Platform::Uninstall() { Install(nullptr); }
+
+bool Platform::IsInstalled() {
+    std::lock_guard lock(InstalledMutex());
+    return Installed() != nullptr;
+}
+
+PlatformServices& Platform::Services() {
+    std::lock_guard lock(InstalledMutex());
+    if (!Installed()) Installed() = PlatformServices::CreateLocal(PlatformOptions{});
+    return *Installed();
+}
+
+}  // namespace platform
