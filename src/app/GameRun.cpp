@@ -6,14 +6,21 @@
 #include "engine/SceneManager.h"
 #include "engine/WallClock.h"
 #include "engine/ui/UiRuntime.h"
+#include "platform/PlatformServices.h"
+#include "scenes/GameScenes.h"
 
 namespace app {
 namespace {
 
-// Until the game's own scenes are registered, the loop shows an empty stage.
 constexpr int DEMO_SECONDS = 5;
 
-void BuildPlaceholder(engine::Scene& scene) { scene.CreateRoot("Placeholder"); }
+platform::PlatformOptions ToPlatformOptions(const GameOptions& options) {
+    platform::PlatformOptions platformOptions;
+    platformOptions.remoteConfigSource = options.remoteConfig;
+    platformOptions.servicesUnavailable = options.servicesUnavailable;
+    if (!options.pushMessage.empty()) platformOptions.pushMessage = options.pushMessage;
+    return platformOptions;
+}
 
 }  // namespace
 
@@ -50,9 +57,12 @@ int RunGame(const GameOptions& options) {
     application.AddEventHandler([&ui](const SDL_Event& event) { ui.HandleSdlEvent(event); });
     application.AddResizeHandler([&ui](int width, int height) { ui.Resize(width, height); });
 
-    engine::SceneManager::Register("Placeholder", BuildPlaceholder);
-    engine::SceneManager::LoadScene("Placeholder");
-    return application.Run();
+    RegisterGameScenes(ToPlatformOptions(options));
+    engine::SceneManager::LoadScene("Boot");
+    int exitCode = application.Run();
+    // Join the services' threads and flush their outlets while the world still exists.
+    platform::Platform::Uninstall();
+    return exitCode;
 }
 
 }  // namespace app
