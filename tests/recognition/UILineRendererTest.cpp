@@ -63,6 +63,7 @@ float Area(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
 // units equal the points' own units unless a test moves the pivot.
 struct LineRendererTest : ::testing::Test {
     LineRendererTest() {
+        engine::Log::SetEchoToStderr(false);
         node = &ui.Box("line", {0, 0, 200, 100});
         line = &node->AddComponent<UILineRenderer>();
         ui.world.StepFrames(1);
