@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
@@ -35,7 +36,7 @@ std::filesystem::path CachedImageDownloader::CachePathFor(const std::string& url
 
 void CachedImageDownloader::LoadInto(const std::string& url, bool useCache, ImageLoadCallback callback) {
     if (!IsHttpUrl(url)) {
-        engine::Log::Error("Image download refused, not an http(s) address: " + url);
+        engine::Log::Error("Image download refused, not an http(s) address: " + PrintableForLog(url));
         Deliver(std::move(callback), nullptr);
         return;
     }
@@ -86,6 +87,9 @@ std::optional<std::string> CachedImageDownloader::ReadCached(const std::filesyst
 
 SurfacePtr CachedImageDownloader::Decode(const std::string& bytes) {
     if (bytes.empty()) return nullptr;
+    // SDL_image initialises its decoders lazily through unguarded globals: one decode at a time.
+    static std::mutex decodeMutex;
+    std::lock_guard lock(decodeMutex);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return nullptr;
     SDL_Surface* decoded = IMG_Load_RW(stream, 1);
