@@ -5,14 +5,22 @@
 #include "engine/Paths.h"
 #include "engine/SceneManager.h"
 #include "engine/WallClock.h"
+#include "engine/ui/UiRuntime.h"
+#include "platform/PlatformServices.h"
+#include "scenes/GameScenes.h"
 
 namespace app {
 namespace {
 
-// Until the game's own scenes are registered, the loop shows an empty stage.
 constexpr int DEMO_SECONDS = 5;
 
-void BuildPlaceholder(engine::Scene& scene) { scene.CreateRoot("Placeholder"); }
+platform::PlatformOptions ToPlatformOptions(const GameOptions& options) {
+    platform::PlatformOptions platformOptions;
+    platformOptions.remoteConfigSource = options.remoteConfig;
+    platformOptions.servicesUnavailable = options.servicesUnavailable;
+    if (!options.pushMessage.empty()) platformOptions.pushMessage = options.pushMessage;
+    return platformOptions;
+}
 
 }  // namespace
 
@@ -45,10 +53,16 @@ int RunGame(const GameOptions& options) {
     }
     engine::Application application(appOptions);
     if (!application.Initialise()) return 1;
+    engine::UiRuntime ui(application.GetWorld(), application.Renderer(), application.Width(), application.Height());
+    application.AddEventHandler([&ui](const SDL_Event& event) { ui.HandleSdlEvent(event); });
+    application.AddResizeHandler([&ui](int width, int height) { ui.Resize(width, height); });
 
-    engine::SceneManager::Register("Placeholder", BuildPlaceholder);
-    engine::SceneManager::LoadScene("Placeholder");
-    return application.Run();
+    RegisterGameScenes(ToPlatformOptions(options));
+    engine::SceneManager::LoadScene("Boot");
+    int exitCode = application.Run();
+    // Join the services' threads and flush their outlets while the world still exists.
+    platform::Platform::Uninstall();
+    return exitCode;
 }
 
 }  // namespace app

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
 class Node;
 class Object;
 
@@ -37,6 +39,10 @@ public:
     static std::shared_ptr<Sequence> CreateSequence();
 
     // --- nodes --------------------------------------------------------------------------------
+    // World position of the pivot (screen pixels under the identity camera).
+    static std::shared_ptr<Tweener<Vector3>> Move(Node& node, Vector3 endValue, float duration);
+    // Position of the pivot in the parent's space.
+    static std::shared_ptr<Tweener<Vector3>> MoveLocal(Node& node, Vector3 endValue, float duration);
     // Anchored position (the pivot relative to the anchors).
     static std::shared_ptr<Tweener<Vector2>> MoveAnchored(Node& node, Vector2 endValue, float duration);
     static std::shared_ptr<Tweener<Vector3>> Scale(Node& node, Vector3 endValue, float duration);
@@ -46,6 +52,23 @@ public:
     // Punches the local scale by `punch` and swings back to it (see PunchCurve).
     static std::shared_ptr<PunchTweener> PunchScale(Node& node, Vector3 punch, float duration, int vibrato = 10,
                                                     float elasticity = 1.0f);
+    // Punches the local position by `punch` (parent units) and swings back to it.
+    static std::shared_ptr<PunchTweener> PunchPosition(Node& node, Vector3 punch, float duration, int vibrato = 10,
+                                                       float elasticity = 1.0f);
+    // Walks the node's world position from where it stands through `points` (world positions);
+    // the node keeps its orientation.
+    static std::shared_ptr<PathTweener> Path(Node& node, std::vector<Vector3> points, float duration,
+                                             PathType type = PathType::CatmullRom, int resolution = 10);
+    // The same with points in the parent's space.
+    static std::shared_ptr<PathTweener> LocalPath(Node& node, std::vector<Vector3> points, float duration,
+                                                  PathType type = PathType::CatmullRom, int resolution = 10);
+
+    // --- graphics (images, raw images, texts) ---------------------------------------------------
+    // Only the alpha moves; the colour stays whatever it is meanwhile. Targets the graphic.
+    static std::shared_ptr<Tweener<float>> Fade(Graphic& graphic, float endAlpha, float duration);
+    static std::shared_ptr<Tweener<Color>> ColorTo(Graphic& graphic, Color endValue, float duration);
+    // The alpha of a whole subtree.
+    static std::shared_ptr<Tweener<float>> Fade(CanvasGroup& group, float endAlpha, float duration);
 
     // --- killing ----------------------------------------------------------------------------------
     // Stops every tween that targets `target`; with `complete` they first jump to their ends and
