@@ -16,6 +16,7 @@ namespace platform {
 namespace {
 
 constexpr std::size_t DOWNLOAD_THREADS = 2;
+constexpr std::uintmax_t MAX_PICTURE_BYTES = 32 * 1024 * 1024;
 
 void Deliver(ImageLoadCallback callback, SurfacePtr surface) {
     engine::MainThreadDispatcher::Instance().Enqueue([callback = std::move(callback), surface = std::move(surface)] {
@@ -63,6 +64,11 @@ void CachedImageDownloader::Load(const std::string& url, bool useCache, ImageLoa
         Deliver(std::move(callback), nullptr);
         return;
     }
+    if (response.body.size() > MAX_PICTURE_BYTES) {
+        engine::Log::Error("Image download too large: " + url);
+        Deliver(std::move(callback), nullptr);
+        return;
+    }
     SurfacePtr surface = Decode(response.body);
     if (!surface) {
         engine::Log::Error("Image download is not a picture: " + url);
@@ -78,6 +84,10 @@ void CachedImageDownloader::Load(const std::string& url, bool useCache, ImageLoa
 }
 
 std::optional<std::string> CachedImageDownloader::ReadCached(const std::filesystem::path& path) const {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    // Larger files are not pictures we stored; they would not fit the decoder's int size either.
+    if (error || size > MAX_PICTURE_BYTES) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
