@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include "app/UiGallery.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -42,8 +43,10 @@ int RunGame(const GameOptions& options) {
     appOptions.frames = options.frames;
     appOptions.seconds = options.seconds;
     appOptions.screenshotPath = options.screenshot;
+    // The gallery is a still picture: a few frames show it.
+    if (options.uiGallery && options.frames == 0 && options.seconds == 0) appOptions.frames = 3;
     bool headless = options.headless || !engine::Application::DisplayAvailable();
-    if (headless && options.frames == 0 && options.seconds == 0) {
+    if (headless && appOptions.frames == 0 && appOptions.seconds == 0) {
         // Without a display and without limits, play a short demo and leave a picture of it.
         appOptions.seconds = DEMO_SECONDS;
         if (appOptions.screenshotPath.empty()) {
@@ -57,6 +60,11 @@ int RunGame(const GameOptions& options) {
     application.AddEventHandler([&ui](const SDL_Event& event) { ui.HandleSdlEvent(event); });
     application.AddResizeHandler([&ui](int width, int height) { ui.Resize(width, height); });
 
+    if (options.uiGallery) {
+        engine::SceneManager::Register(UI_GALLERY_SCENE, BuildUiGallery);
+        engine::SceneManager::LoadScene(UI_GALLERY_SCENE);
+        return application.Run();
+    }
     RegisterGameScenes(ToPlatformOptions(options));
     engine::SceneManager::LoadScene("Boot");
     int exitCode = application.Run();
