@@ -28,7 +28,7 @@ class Tweens {
 public:
     // A tween of any value through a getter and a setter (float, int, Vector2, Vector3, Color);
     // the value type follows `endValue`: To(get, set, 250, 1.0f) counts whole numbers.
-    template <class T>
+    template <Tweenable T>
     static std::shared_ptr<Tweener<T>> To(std::type_identity_t<std::function<T()>> getter,
                                           std::type_identity_t<std::function<void(T)>> setter, T endValue,
                                           float duration) {
