@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/SaveGameData.h"
+#include "core/SettingData.h"
+#include "core/UserData.h"
+
+// The store of everything the game remembers between runs: three records kept as JSON texts in
+// the preference store under "UserData", "SettingData" and "SaveGameData".
+class DataManager {
+public:
+    // The single instance, created (and loaded from the preference store) on first use.
+    static DataManager& Instance();
+    // Drops the instance so that the next access loads again from the store (tests).
+    static void ResetInstance();
+
+    DataManager(const DataManager&) = delete;
+    DataManager& operator=(const DataManager&) = delete;
+
+    ::SaveGameData SaveGameData;
+    ::UserData UserData;
+    ::SettingData SettingData;
+    // Called in order after every save of the user record.
+    std::vector<std::function<void()>> OnUserChangeCallback;
+    // Called in order after every save of the settings record.
+    std::vector<std::function<void()>> OnSettingChangeCallback;
+
+    void SaveUserData();
+    void SaveSetting();
+    // Replaces the progress record first when one is given; then stores it.
+    void SaveGame(std::optional<::SaveGameData> savegameData = std::nullopt);
+
+private:
+    DataManager();
+
+    void InitUserData();
+    void InitSettingData();
+    void InitSaveGameData();
+
+    static std::unique_ptr<DataManager>& Slot();
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+// How the main controller asks the frame loop to run: the frame loop reads these each frame.
+struct FrameSettings {
+    static inline bool VSync = true;
+    static inline int TargetFrameRate = -1;  // -1: as fast as the display allows
+    static inline bool ScreenNeverSleeps = false;
+    static inline bool MultiTouchEnabled = true;
+};
+
+// The device's screen in pixels, as the frame loop reports it (the window's drawable area).
+struct DeviceScreen {
+    static inline int Width = 540;
+    static inline int Height = 960;
+};

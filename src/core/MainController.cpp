@@ -1,0 +1,265 @@
+#include "core/MainController.h"
+
+#include "analytics/AnalyticController.h"
+#include "audio/AudioController.h"
+#include "core/AppSettings.h"
+#include "core/CONST.h"
+#include "core/ConfigDebug.h"
+#include "core/ConfigGame.h"
+#include "core/DATA_RESOURCES.h"
+#include "core/DataManager.h"
+#include "core/FrameSettings.h"
+#include "core/GameInfo.h"
+#include "core/RemoteConfigController.h"
+#include "engine/Log.h"
+#include "platform/PlatformServices.h"
+
+namespace {
+
+constexpr std::size_t HTML_PREFIX_LENGTH = 80;
+
+std::string HtmlPrefix(const platform::HttpResponse& response) {
+    if (response.status < 200 || response.status > 298) return "";
+    return response.body.substr(0, HTML_PREFIX_LENGTH);
+}
+
+platform::PlatformServices& Services() { return platform::Platform::Services(); }
+
+}  // namespace
+
+// --- lifecycle -------------------------------------------------------------------------------
+
+void MainController::Awake() {
+    BaseController::Awake();
+    CONST::SCREEN_WIDTH = CONST::CANVAS_WIDTH;
+    CONST::SCREEN_HEIGHT = DeviceScreen::Width > 0 ? DeviceScreen::Height * CONST::CANVAS_WIDTH / DeviceScreen::Width
+                                                   : CONST::CANVAS_HEIGHT;
+    engine::Log::Debug(std::to_string(CONST::SCREEN_WIDTH) + "x" + std::to_string(CONST::SCREEN_HEIGHT));
+
+    Audio = GetComponentInChildren<AudioController>(true);
+    if (Audio) Audio->PlayLoop(DATA_RESOURCES::AUDIO::MUSIC_BACKGROUND);
+    AnalyticController = GetComponentInChildren<::AnalyticController>(true);
+    RemoteConfigController = GetComponentInChildren<::RemoteConfigController>(true);
+}
+
+void MainController::Start() {
+    BaseController::Start();
+    ApplyFrameSettings();
+    TimeStart = DateTime::Now();
+    engine::DontDestroyOnLoad(GetNode());
+    if (ConfigDebug::DisableAllDebugForBuild && IngameDebugLog) IngameDebugLog->SetActive(false);
+    engine::Log::Debug("Bundle ID: " + AppSettings::PackageName);
+    CalculateUserActive();
+    StartRoutine(PluginInitRoutine());
+    StartSocialSdk();
+}
+
+void MainController::OnDestroy() {
+    BaseController::OnDestroy();
+    if (_pushSubscription >= 0 && platform::Platform::IsInstalled() && Services().pushMessaging) {
+        Services().pushMessaging->Unsubscribe(_pushSubscription);
+    }
+    _pushSubscription = -1;
+}
+
+void MainController::ApplyFrameSettings() {
+    FrameSettings::VSync = false;
+    FrameSettings::TargetFrameRate = 60;
+    FrameSettings::ScreenNeverSleeps = true;
+    FrameSettings::MultiTouchEnabled = false;
+}
+
+void MainController::StartSocialSdk() {
+    if (!ConfigGame::EnableAnalytics || !ConfigGame::EnableAnalyticSocial) return;
+    platform::ISocialSdk* social = Services().socialSdk.get();
+    if (social == nullptr) return;
+    if (social->IsInitialized()) {
+        social->ActivateApp();
+        return;
+    }
+    // The SDK outlives every scene; a completion after shutdown finds it uninstalled.
+    social->Initialize([] {
+        if (platform::Platform::IsInstalled() && Services().socialSdk) Services().socialSdk->ActivateApp();
+    });
+}
+
+engine::Routine MainController::PluginInitRoutine() {
+    if (ConfigGame::EnableServices) {
+        InitializeServicesAndStart();
+    } else {
+        IsCheckDependencyDone = true;
+    }
+    while (!IsCheckDependencyDone) co_await engine::NextFrame{};
+    engine::Log::Debug(std::string("Services initialized: ") + (IsServicesInitialized ? "True" : "False"));
+
+    if (ConfigGame::EnableAds && AdController && InitializeAdsHandler) InitializeAdsHandler();
+
+    if (IsServicesInitialized) {
+        if (ConfigGame::EnableServices && Services().pushMessaging) {
+            engine::Ref<MainController> self(this);
+            _pushSubscription = Services().pushMessaging->Subscribe(
+                [self](const std::string& token) {
+                    if (self) self->OnTokenReceived(token);
+                },
+                [self](const platform::PushMessage& message) {
+                    if (self) self->OnMessageReceived(message);
+                });
+        }
+        if (AnalyticController) AnalyticController->LogEvent(ANALYTIC_EVENT::LOADING_START);
+    } else {
+        IsRemoteConfigFetchDone = true;
+        if (RemoteConfigController) RemoteConfigController->SetFetchDone(true);
+    }
+    HandleFirstOpen();
+}
+
+void MainController::InitializeServicesAndStart() {
+    platform::IServicesDependencyCheck* check = Services().dependencyCheck.get();
+    if (check == nullptr) {
+        engine::Log::Error("Could not resolve all services dependencies: no dependency check installed");
+        IsCheckDependencyDone = true;
+        return;
+    }
+    engine::Ref<MainController> self(this);
+    check->CheckAndFixDependenciesAsync([self](platform::DependencyStatus status) {
+        if (!self) return;
+        if (status != platform::DependencyStatus::Available) {
+            engine::Log::Error("Could not resolve all services dependencies: " +
+                               std::string(platform::DependencyStatusName(status)));
+        } else {
+            self->IsServicesInitialized = true;
+            if (self->RemoteConfigController) self->RemoteConfigController->InitializeRemoteConfig();
+        }
+        self->IsCheckDependencyDone = true;
+    });
+}
+
+// --- player data -----------------------------------------------------------------------------
+
+void MainController::HandleFirstOpen() {
+    engine::Log::Debug("==> Handle First Open");
+    UserData& user = DataManager::Instance().UserData;
+    IsFirstTimeOpen = user.IsFirstOpen();
+    if (!IsFirstTimeOpen) return;
+    user.SetGem(ConfigGame::GemGiftFirstOpen);
+    if (AnalyticController) {
+        AnalyticController->LogEvent(ANALYTIC_EVENT::CAMPAIN_FIRST_OPEN);
+        AnalyticController->LogEconomyEarn("Init", "Gem", ConfigGame::GemGiftFirstOpen);
+    }
+    user.SetIsFirstOpen(false);
+}
+
+void MainController::CalculateUserActive() {
+    SaveGameData& save = DataManager::Instance().SaveGameData;
+    engine::Log::Debug("User Active: Session - " + std::to_string(save.UserActiveSession) + ", Day - " +
+                       std::to_string(save.UserActiveDay) + ", DateTime - " + save.LastActiveDateTime.ToGeneralText());
+    save.UserActiveSession += 1;
+    DateTime today = DateTime::Today();
+    if (save.LastActiveDateTime.IsMinValue()) {
+        GameInfo::IsCampainDayChange = true;
+    } else if (today > save.LastActiveDateTime) {
+        save.UserActiveDay += 1;
+        GameInfo::IsCampainDayChange = true;
+    }
+    save.LastActiveDateTime = today;
+}
+
+void MainController::OnAppInactive() { DataManager::Instance().SaveGame(); }
+
+void MainController::OnApplicationPause(bool paused) {
+    if (paused) {
+        OnAppInactive();
+    } else {
+        OnResume();
+    }
+}
+
+void MainController::OnApplicationQuit() { OnAppInactive(); }
+
+// --- gems ------------------------------------------------------------------------------------
+
+void MainController::UpdateGemText() {
+    if (UIGame && UpdateGemTextHandler) UpdateGemTextHandler();
+}
+
+void MainController::AddGem(int val) {
+    UserData& user = DataManager::Instance().UserData;
+    user.SetGem(user.Gem() + val);
+    UpdateGemText();
+    engine::Log::Debug("==> Gem: normal " + std::to_string(val) + " " + std::to_string(user.Gem()));
+}
+
+void MainController::AddGemSilent(int val) {
+    UserData& user = DataManager::Instance().UserData;
+    user.SetGem(user.Gem() + val);
+    engine::Log::Debug("==> Gem: slient " + std::to_string(val) + " " + std::to_string(user.Gem()));
+}
+
+bool MainController::SpendGem(int val) {
+    UserData& user = DataManager::Instance().UserData;
+    if (user.Gem() < val) {
+        engine::Log::Debug("You not enough Gem!");
+        return false;
+    }
+    user.SetGem(user.Gem() - val);
+    UpdateGemText();
+    return true;
+}
+
+void MainController::DiffGem(int val) {
+    UserData& user = DataManager::Instance().UserData;
+    user.SetGem(user.Gem() < val ? 0 : user.Gem() - val);
+    UpdateGemText();
+}
+
+// --- services --------------------------------------------------------------------------------
+
+void MainController::OpenAppInStore() {
+    if (Services().linkOpener) Services().linkOpener->OpenStorePage(AppSettings::PackageName);
+}
+
+bool MainController::CheckInternetReachable() {
+    platform::INetworkReachability* reachability = Services().reachability.get();
+    if (reachability != nullptr && reachability->Reachability() != platform::NetworkReachability::NotReachable) {
+        return true;
+    }
+    engine::Log::Debug("Error. Check internet connection!");
+    return false;
+}
+
+std::string MainController::GetHtmlFromUri(const std::string& resource) {
+    try {
+        platform::IHttpClient* http = Services().http.get();
+        return http != nullptr ? HtmlPrefix(http->Get(resource)) : "";
+    } catch (...) {
+        return "";
+    }
+}
+
+std::string MainController::ConnectionVerdict(const std::string& html) {
+    if (html.empty()) return "No Connection!";
+    if (html.find(AppSettings::InternetProbeMarker) != std::string::npos) return "Connect Internet success!";
+    return "Not Found Connection!";
+}
+
+void MainController::CheckInternetConnect() {
+    platform::IHttpClient* http = Services().http.get();
+    if (http == nullptr) {
+        engine::Log::Debug(ConnectionVerdict(""));
+        return;
+    }
+    http->GetAsync(AppSettings::InternetProbeUri, [](platform::HttpResponse response) {
+        engine::Log::Debug(ConnectionVerdict(HtmlPrefix(response)));
+    });
+}
+
+// --- push messages ---------------------------------------------------------------------------
+
+void MainController::OnTokenReceived(const std::string& /*token*/) {
+    // The token identifies the device to the push service: it stays out of the log.
+    engine::Log::Debug("Received Registration Token");
+}
+
+void MainController::OnMessageReceived(const platform::PushMessage& message) {
+    engine::Log::Debug("Received a new message from: " + message.from);
+}
