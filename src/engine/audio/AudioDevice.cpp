@@ -108,6 +108,16 @@ void AudioDevice::Halt(const AudioVoice& voice) {
     if (IsPlaying(voice)) Mix_HaltChannel(voice.channel);
 }
 
+void AudioDevice::Pause(const AudioVoice& voice) {
+    if (IsPlaying(voice)) Mix_Pause(voice.channel);
+}
+
+void AudioDevice::Resume(const AudioVoice& voice) {
+    if (IsPlaying(voice)) Mix_Resume(voice.channel);
+}
+
+bool AudioDevice::IsPaused(const AudioVoice& voice) const { return IsPlaying(voice) && Mix_Paused(voice.channel) != 0; }
+
 void AudioDevice::SetVolume(const AudioVoice& voice, float volume) {
     if (IsPlaying(voice)) Mix_Volume(voice.channel, MixerVolume(volume));
 }

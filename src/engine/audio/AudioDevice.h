@@ -44,6 +44,10 @@ public:
     // True while `voice` still sounds; false once it ended, was halted or its channel was reused.
     bool IsPlaying(const AudioVoice& voice) const;
     void Halt(const AudioVoice& voice);
+    // A paused voice keeps its channel and goes on from where it was on `Resume`.
+    void Pause(const AudioVoice& voice);
+    void Resume(const AudioVoice& voice);
+    bool IsPaused(const AudioVoice& voice) const;
     void SetVolume(const AudioVoice& voice, float volume);
 
 private:
