@@ -38,6 +38,7 @@ bool AudioDevice::TryOpen() {
 
 bool AudioDevice::Open() {
     if (_open) return true;
+    if (_unavailable) return false;
     bool opened = TryOpen();
     if (!opened) {
         Log::Info("No audio device; playing sound through the dummy driver");
@@ -45,7 +46,12 @@ bool AudioDevice::Open() {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         opened = TryOpen();
     }
-    if (!opened) return false;
+    if (!opened) {
+        // Not even the dummy driver: stay silent without retrying (and logging) on every sound.
+        Log::Error("Sound is off: no audio driver could be opened");
+        _unavailable = true;
+        return false;
+    }
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(INITIAL_MIXER_CHANNELS);
     _channelPlayId.assign(INITIAL_MIXER_CHANNELS, 0);
@@ -62,6 +68,7 @@ bool AudioDevice::Open() {
 }
 
 void AudioDevice::Close() {
+    _unavailable = false;
     if (!_open) return;
     Mix_HaltChannel(-1);
     AudioClip::ClearCache();
