@@ -5,6 +5,7 @@
 #include "engine/Paths.h"
 #include "engine/SceneManager.h"
 #include "engine/WallClock.h"
+#include "engine/ui/UiRuntime.h"
 
 namespace app {
 namespace {
@@ -45,6 +46,9 @@ int RunGame(const GameOptions& options) {
     }
     engine::Application application(appOptions);
     if (!application.Initialise()) return 1;
+    engine::UiRuntime ui(application.GetWorld(), application.Renderer(), application.Width(), application.Height());
+    application.AddEventHandler([&ui](const SDL_Event& event) { ui.HandleSdlEvent(event); });
+    application.AddResizeHandler([&ui](int width, int height) { ui.Resize(width, height); });
 
     engine::SceneManager::Register("Placeholder", BuildPlaceholder);
     engine::SceneManager::LoadScene("Placeholder");

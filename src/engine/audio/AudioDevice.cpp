@@ -21,17 +21,16 @@ AudioDevice& AudioDevice::Instance() {
     return device;
 }
 
-bool AudioDevice::TryOpen(const char* driver) {
-    if (driver != nullptr) {
-        if (SDL_AudioInit(driver) != 0) {
-            Log::Error(std::string("Audio driver ") + driver + " unavailable: " + SDL_GetError());
-            return false;
-        }
+bool AudioDevice::TryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Error(std::string("SDL audio could not start: ") + SDL_GetError());
+        return false;
     }
     // Without allowed changes SDL converts to exactly this format, so the mixer's output (and a disk
     // driver's file) always has one known layout.
     if (Mix_OpenAudioDevice(FREQUENCY, AUDIO_S16SYS, OUTPUT_CHANNELS, 1024, nullptr, 0) != 0) {
         Log::Error(std::string("Could not open the audio device: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
@@ -39,16 +38,12 @@ bool AudioDevice::TryOpen(const char* driver) {
 
 bool AudioDevice::Open() {
     if (_open) return true;
-    if (!_sdlAudioStarted) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log::Error(std::string("SDL audio could not start: ") + SDL_GetError());
-        }
-        _sdlAudioStarted = true;
-    }
-    bool opened = SDL_GetCurrentAudioDriver() != nullptr && TryOpen(nullptr);
+    bool opened = TryOpen();
     if (!opened) {
         Log::Info("No audio device; playing sound through the dummy driver");
-        opened = TryOpen("dummy");
+        // Overrides SDL_AUDIODRIVER from the environment as well, until `Close`.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        opened = TryOpen();
     }
     if (!opened) return false;
     Mix_Init(MIX_INIT_OGG);
@@ -73,9 +68,7 @@ void AudioDevice::Close() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    // A fallback driver was started outside the subsystem's count; stop it as well.
-    if (SDL_GetCurrentAudioDriver() != nullptr) SDL_AudioQuit();
-    _sdlAudioStarted = false;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     _open = false;
     _driver.clear();
     _channelPlayId.clear();

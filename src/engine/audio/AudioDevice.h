@@ -48,10 +48,9 @@ public:
 
 private:
     AudioDevice() = default;
-    bool TryOpen(const char* driver);
+    bool TryOpen();
 
     bool _open = false;
-    bool _sdlAudioStarted = false;
     std::string _driver;
     double _bytesPerSecond = 0;
     // Which start each channel carries, so a stale voice never touches a reused channel.

@@ -1,0 +1,95 @@
+#include "engine/ui/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RenderPass.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Texture.h"
+#include "engine/ui/UiWalk.h"
+
+namespace engine {
+
+namespace {
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f)); }
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer) {
+    if (_renderer != nullptr) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    if (_renderer != nullptr) Texture::ReleaseRenderer(_renderer);
+}
+
+void Renderer::DrawFrame(World& world) {
+    if (_renderer == nullptr) return;
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) == 0 && width > 0 && height > 0) {
+        Screen::SetSize(width, height);
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b),
+                           ToByte(clearColor.a));
+    SDL_RenderClear(_renderer);
+
+    const auto canvases = Canvas::RootCanvases(world);
+    for (Canvas* canvas : canvases) canvas->ApplyScreen();
+    LayoutRebuilder::RebuildDirty(world);
+
+    RenderPass pass(_renderer, Screen::Width(), Screen::Height());
+    for (Canvas* canvas : canvases) {
+        WalkCanvas(*canvas, [&](const UiNodeState& state) {
+            for (std::size_t i = 0; i < state.node->Components().size(); ++i) {
+                auto* graphic = dynamic_cast<Graphic*>(state.node->Components()[i].get());
+                if (graphic == nullptr || !graphic->Enabled() || graphic->IsDestroyPending()) continue;
+                pass.SetNode(state.localToWorld, state.alpha);
+                pass.SetClip(graphic->IsMaskable() ? state.maskClip : state.canvasClip);
+                graphic->Render(pass);
+            }
+        });
+    }
+    pass.ResetClip();
+    _drawCalls = pass.DrawCalls();
+}
+
+void Renderer::Present() {
+    if (_renderer != nullptr) SDL_RenderPresent(_renderer);
+}
+
+bool Renderer::SavePng(World& world, const std::string& path) {
+    if (_renderer == nullptr) return false;
+    DrawFrame(world);
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+        Log::Error(std::string("Screenshot: no output size: ") + SDL_GetError());
+        return false;
+    }
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (shot == nullptr) {
+        Log::Error(std::string("Screenshot: cannot allocate: ") + SDL_GetError());
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    if (!ok) {
+        Log::Error(std::string("Screenshot: cannot read pixels: ") + SDL_GetError());
+    } else if (IMG_SavePNG(shot, path.c_str()) != 0) {
+        Log::Error("Screenshot: cannot write " + path + ": " + IMG_GetError());
+        ok = false;
+    } else {
+        Log::Info("Screenshot saved: " + path);
+    }
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Math.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class World;
+
+// Draws the live canvases of a world with an SDL renderer: an accelerated one in a window, or
+// a software one on an offscreen surface when headless. Canvases go bottom first, each in
+// hierarchy order (a parent under its children, earlier siblings under later ones).
+// Destroy the renderer before the SDL renderer it draws with.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Colour of the screen outside the canvases (the letterbox bars).
+    Color clearColor = Color::Black();
+
+    // Clears, runs the layout pass and draws every canvas; the screen size follows the
+    // renderer's output size. Does not present.
+    void DrawFrame(World& world);
+    // Shows the drawn frame (a window swaps buffers; an offscreen surface keeps it).
+    void Present();
+    // Draws the current state again and writes it as a PNG; false (with a log line) on failure.
+    bool SavePng(World& world, const std::string& path);
+
+    SDL_Renderer* Sdl() const { return _renderer; }
+    int LastDrawCalls() const { return _drawCalls; }
+
+private:
+    SDL_Renderer* _renderer;
+    int _drawCalls = 0;
+};
+
+}  // namespace engine

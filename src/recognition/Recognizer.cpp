@@ -1,0 +1,53 @@
+#include "recognition/Recognizer.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/MainThreadDispatcher.h"
+#include "recognition/GestureNormalizer.h"
+#include "recognition/PatternSearch.h"
+#include "recognition/PreparedDrawing.h"
+#include "recognition/SearchReport.h"
+
+Recognizer::Recognizer() : _alive(std::make_shared<int>(0)) {}
+
+Recognizer::~Recognizer() = default;
+
+std::vector<const PreparedPattern*> Recognizer::PreparedFor(bool normalizeScale) {
+    _prepared.resize(patterns.size());
+    std::vector<const PreparedPattern*> usable;
+    usable.reserve(patterns.size());
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+        const auto& pattern = patterns[i];
+        if (!SearchReport::IsUsable(pattern)) {
+            _prepared[i].reset();
+            continue;
+        }
+        if (!_prepared[i] || !_prepared[i]->IsCurrent(pattern, normalizeScale)) {
+            _prepared[i] = std::make_unique<PreparedPattern>(pattern, normalizeScale);
+        }
+        usable.push_back(_prepared[i].get());
+    }
+    return usable;
+}
+
+std::shared_ptr<RecognitionResult> Recognizer::Recognize(const GestureData& data, bool normalizeScale) {
+    return SearchReport::Run(data, patterns, [&] {
+        const PreparedDrawing drawing(GestureNormalizer::NormalizeData(data, normalizeScale, GestureNormalizer::Segments::Sweep));
+        auto result = PatternSearch::Search(drawing, PreparedFor(normalizeScale));
+        SearchReport::LogSearchResult(*result);
+        return result;
+    });
+}
+
+void Recognizer::RecognizeAsync(const GestureData& data, ResultCallback callback, bool normalizeScale) {
+    const long long start = SearchReport::NowTicks();
+    std::shared_ptr<RecognitionResult> result = Recognize(data, normalizeScale);
+    std::weak_ptr<int> alive = _alive;
+    engine::MainThreadDispatcher::Instance().Enqueue(
+        [alive, start, result = std::move(result), callback = std::move(callback)]() mutable {
+            if (alive.expired()) return;
+            result->recognitionTime = SearchReport::SecondsSince(start);
+            if (callback) callback(std::move(result));
+        });
+}
