@@ -1,20 +1,27 @@
 #include "app/GameRun.h"
 
+#include "app/UiGallery.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/SceneManager.h"
 #include "engine/WallClock.h"
-#include "app/UiGallery.h"
 #include "engine/ui/UiRuntime.h"
+#include "platform/PlatformServices.h"
+#include "scenes/GameScenes.h"
 
 namespace app {
 namespace {
 
-// Until the game's own scenes are registered, the loop shows an empty stage.
 constexpr int DEMO_SECONDS = 5;
 
-void BuildPlaceholder(engine::Scene& scene) { scene.CreateRoot("Placeholder"); }
+platform::PlatformOptions ToPlatformOptions(const GameOptions& options) {
+    platform::PlatformOptions platformOptions;
+    platformOptions.remoteConfigSource = options.remoteConfig;
+    platformOptions.servicesUnavailable = options.servicesUnavailable;
+    if (!options.pushMessage.empty()) platformOptions.pushMessage = options.pushMessage;
+    return platformOptions;
+}
 
 }  // namespace
 
@@ -58,9 +65,12 @@ int RunGame(const GameOptions& options) {
         engine::SceneManager::LoadScene(UI_GALLERY_SCENE);
         return application.Run();
     }
-    engine::SceneManager::Register("Placeholder", BuildPlaceholder);
-    engine::SceneManager::LoadScene("Placeholder");
-    return application.Run();
+    RegisterGameScenes(ToPlatformOptions(options));
+    engine::SceneManager::LoadScene("Boot");
+    int exitCode = application.Run();
+    // Join the services' threads and flush their outlets while the world still exists.
+    platform::Platform::Uninstall();
+    return exitCode;
 }
 
 }  // namespace app

@@ -22,8 +22,8 @@ std::string LoadingController::PercentText(float progress) {
 
 void LoadingController::Start() {
     BaseController::Start();
-    if (sliderBarNode) sliderBarNode->SetActive(true);
-    _loadingText = "Loading...";
+    if (sliderBar) sliderBar->GetNode().SetActive(true);
+    ShowText("Loading...");
     StartRoutine(LoadGameScene());
     GameInfo::TimeLoadingStart = DateTime::Now();
 }
@@ -43,7 +43,7 @@ engine::Routine LoadingController::LoadGameScene() {
         if (operation->isDone) co_return;
         float shown = std::clamp(operation->progress / LOADED_PROGRESS, 0.0f, 1.0f);
         AnimateSlider(shown);
-        _loadingText = PercentText(shown);
+        ShowText(PercentText(shown));
         co_await engine::Seconds{STEP_SECONDS};
         if (operation->progress >= LOADED_PROGRESS && IsRemoteConfigDone()) operation->allowSceneActivation = true;
         co_await engine::NextFrame{};
@@ -61,9 +61,19 @@ void LoadingController::Update() {
     if (!_animating) return;
     auto t = static_cast<float>((engine::Time::Now() - _animationStart) / STEP_SECONDS);
     if (t >= 1) {
-        _sliderValue = _animationTo;
+        ShowSlider(_animationTo);
         _animating = false;
     } else {
-        _sliderValue = _animationFrom + (_animationTo - _animationFrom) * t;
+        ShowSlider(_animationFrom + (_animationTo - _animationFrom) * t);
     }
+}
+
+void LoadingController::ShowSlider(float value) {
+    _sliderValue = value;
+    if (sliderBar) sliderBar->SetValueWithoutNotify(value);
+}
+
+void LoadingController::ShowText(std::string text) {
+    _loadingText = std::move(text);
+    if (loadingText) loadingText->SetText(_loadingText);
 }

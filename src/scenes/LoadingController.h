@@ -6,15 +6,18 @@
 #include "core/BaseController.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Routine.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 // Shows the progress of the game scene's load and holds the game scene back until its data is
 // loaded and remote configuration has finished, so that the game starts with its final values.
 class LoadingController : public BaseController {
 public:
-    // The node of the progress bar, activated when the scene starts (set up in the scene).
-    engine::Ref<engine::Node> sliderBarNode;
+    // Set up in the scene: the label ("Loading...", then the percentage) and the progress bar.
+    engine::Ref<engine::Text> loadingText;
+    engine::Ref<engine::Slider> sliderBar;
 
-    // What the progress bar shows (0..1) and the label's text.
+    // What the progress bar and the label show.
     float SliderValue() const { return _sliderValue; }
     const std::string& LoadingText() const { return _loadingText; }
 
@@ -28,6 +31,8 @@ protected:
 private:
     engine::Routine LoadGameScene();
     void AnimateSlider(float target);
+    void ShowSlider(float value);
+    void ShowText(std::string text);
     bool IsRemoteConfigDone() const;
 
     float _sliderValue = 0;

@@ -28,6 +28,9 @@ TEST_F(StartupTest, FirstStartGrantsTheGiftCountsTheFirstDayAndReachesTheGameSce
     EXPECT_TRUE(AnyContains(analytics, R"("event":"campaign_first_open")"));
     EXPECT_TRUE(AnyContains(analytics, R"("event":"economy_earn")"));
     EXPECT_TRUE(AnyContains(analytics, R"("event":"loading_start")"));
+    auto social = OutletLines("social-events.jsonl");
+    EXPECT_TRUE(AnyContains(social, R"("event":"economy_earn")"));
+    EXPECT_TRUE(AnyContains(social, R"("valueToSum":1.0)"));
     EXPECT_TRUE(engine::Log::RecentContains("Fetch encountered an error."));  // no source: offline
 }
 
