@@ -101,8 +101,10 @@ TEST_F(QuietLog, FastEqualsLiteralOnNearCopiesOfItsPatterns) {
 }
 
 std::filesystem::path SharedStrokeFolder() {
+    // SKETCHFILL_SHARED_DATA names the shared data folder (or the stroke folder itself).
     if (const char* shared = std::getenv("SKETCHFILL_SHARED_DATA"); shared && *shared) {
-        return std::filesystem::path(shared) / "unistroke";
+        const std::filesystem::path folder(shared);
+        return std::filesystem::is_directory(folder / "unistroke") ? folder / "unistroke" : folder;
     }
     return std::filesystem::path(SKETCHFILL_SOURCE_DIR) / ".." / "shared" / "data" / "unistroke";
 }
@@ -117,8 +119,8 @@ TEST_P(PeopleEquivalence, FastEqualsLiteralOnStrokesDrawnByPeople) {
     ASSERT_TRUE(strokes) << error;
     LiteralRecognizer literal;
     Recognizer fast;
-    for (const char* name : {"PatternCircle", "PatternTriangle", "PatternRectangle", "PatternStar", "PatternCheck",
-                             "PatternCaret", "PatternZigzag"}) {
+    for (const char* name : {"PatternCircle", "PatternRectangle", "PatternStar", "PatternCheck", "PatternCaret",
+                             "PatternZigzag", "PatternSpiral"}) {
         const auto pattern =
             PatternLoader::LoadFile(std::filesystem::path(SKETCHFILL_SOURCE_DIR) / "assets" / "patterns" / (std::string(name) + ".json"));
         ASSERT_TRUE(pattern) << name;

@@ -1,0 +1,104 @@
+#include "app/RecognizeCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/PatternArgument.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "recognition/GestureJson.h"
+#include "recognition/Recognizer.h"
+
+namespace app {
+namespace {
+
+constexpr int EXIT_BAD_INPUT = 2;
+
+nlohmann::ordered_json Describe(const RecognitionResult& result) {
+    nlohmann::ordered_json json;
+    json["pattern"] = result.gesture ? nlohmann::ordered_json(result.gesture->name) : nlohmann::ordered_json(nullptr);
+    json["positionDistance"] = result.score.positionDistance;
+    json["curvatureDistance"] = result.score.curvatureDistance;
+    json["angleDistance"] = result.score.angleDistance;
+    json["score"] = result.score.score();
+    json["recognitionTime"] = result.recognitionTime;
+    return json;
+}
+
+bool ReadDrawing(const std::string& file, bool yDown, GestureData& drawing) {
+    const auto text = engine::ReadFileText(file);
+    if (!text) {
+        std::cerr << "recognize: cannot read stroke file " << file << "\n";
+        return false;
+    }
+    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded()) {
+        std::cerr << "recognize: stroke file " << file << " is not valid JSON\n";
+        return false;
+    }
+    try {
+        drawing = GestureJson::ReadData(json, "stroke");
+    } catch (const GestureJson::Error& e) {
+        std::cerr << "recognize: stroke file " << file << ": " << e.what() << "\n";
+        return false;
+    }
+    if (yDown) {
+        for (const auto& line : drawing.lines) {
+            for (Vector2& p : line->points) p.y = -p.y;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunRecognizeCommand(int argc, char** argv) {
+    CLI::App cli{"Recognise one drawing against patterns and print the result as JSON", "sketchfill recognize"};
+    std::string strokeFile;
+    std::vector<std::string> patternArguments;
+    bool noScale = false, yDown = false, all = false;
+    cli.add_option("--stroke", strokeFile, "Drawing: {\"lines\": [{\"points\": [[x, y], ...], \"closedLine\": false}]}")
+        ->required();
+    cli.add_option("--pattern", patternArguments, "Pattern file or shipped pattern name (repeatable)")->required();
+    cli.add_flag("--no-scale", noScale, "Compare coordinates as given instead of scaling to the unit square");
+    cli.add_flag("--y-down", yDown, "The stroke's y grows downwards (screen pixels)");
+    cli.add_flag("--all", all, "Also print every pattern's own result");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e) == 0 ? 0 : EXIT_BAD_INPUT;
+    }
+    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+
+    GestureData drawing;
+    if (!ReadDrawing(strokeFile, yDown, drawing)) return EXIT_BAD_INPUT;
+    Recognizer recognizer;
+    for (const std::string& argument : patternArguments) {
+        auto pattern = LoadPatternArgument(argument);
+        if (!pattern) {
+            std::cerr << "recognize: cannot load pattern " << argument << " (see the log line above)\n";
+            return EXIT_BAD_INPUT;
+        }
+        recognizer.patterns.push_back(std::move(pattern));
+    }
+
+    nlohmann::ordered_json output = Describe(*recognizer.Recognize(drawing, !noScale));
+    if (all) {
+        nlohmann::ordered_json each = nlohmann::ordered_json::array();
+        for (const auto& pattern : recognizer.patterns) {
+            Recognizer alone;
+            alone.patterns = {pattern};
+            nlohmann::ordered_json entry = Describe(*alone.Recognize(drawing, !noScale));
+            entry["pattern"] = pattern->name;
+            each.push_back(std::move(entry));
+        }
+        output["all"] = std::move(each);
+    }
+    std::cout << output.dump() << "\n";
+    return 0;
+}
+
+}  // namespace app

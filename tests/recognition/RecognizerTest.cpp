@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "GestureFixtures.h"
+#include "engine/Log.h"
+#include "engine/MainThreadDispatcher.h"
+#include "recognition/LiteralRecognizer.h"
+#include "recognition/Recognizer.h"
+
+namespace {
+
+using test::Drawing;
+using test::Line;
+using test::Pattern;
+
+class RecognizerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEchoToStderr(false);
+        engine::MainThreadDispatcher::Instance().Clear();
+    }
+    void TearDown() override {
+        engine::MainThreadDispatcher::Instance().Clear();
+        engine::Log::SetEchoToStderr(true);
+    }
+};
+
+TEST_F(RecognizerTest, PreparedPatternsFollowEditsMadeInPlace) {
+    Recognizer recognizer;
+    const auto pattern = Pattern("Shape", {Line({{0, 0}, {1, 0}})});
+    const auto other = Pattern("Other", {Line({{0, 0}, {0.5f, 1}, {1, 0}})});
+    recognizer.patterns = {pattern, other};
+    const GestureData caret = Drawing({Line({{0, 0}, {0.5f, 1}, {1, 0}})});
+    EXPECT_EQ(recognizer.Recognize(caret)->gesture, other);
+    // The same object now holds a caret shape: it must win the tie as the earlier pattern.
+    pattern->gesture.lines[0]->points = {{0, 0}, {0.5f, 1}, {1, 0}};
+    EXPECT_EQ(recognizer.Recognize(caret)->gesture, pattern);
+    // Flags count too, and so does the list itself.
+    pattern->gesture.lines[0]->closedLine = true;
+    LiteralRecognizer literal;
+    literal.patterns = recognizer.patterns;
+    EXPECT_EQ(recognizer.Recognize(caret)->score.score(), literal.Recognize(caret, true)->score.score());
+    recognizer.patterns = {other};
+    EXPECT_EQ(recognizer.Recognize(caret)->gesture, other);
+}
+
+TEST_F(RecognizerTest, ScalingChoiceIsPartOfThePreparation) {
+    Recognizer recognizer;
+    LiteralRecognizer literal;
+    recognizer.patterns = literal.patterns = {Pattern("Bar", {Line({{0, 0}, {10, 0}})})};
+    const GestureData drawing = Drawing({Line({{0, 0}, {4, 0.5f}})});
+    for (const bool scale : {true, false, true}) {
+        EXPECT_EQ(recognizer.Recognize(drawing, scale)->score.positionDistance,
+                  literal.Recognize(drawing, scale)->score.positionDistance);
+    }
+}
+
+TEST_F(RecognizerTest, ReportsTheTimeTaken) {
+    Recognizer recognizer;
+    recognizer.patterns = {Pattern("Circle", {Line(test::Circle(30), true)})};
+    const auto result = recognizer.Recognize(Drawing({Line(test::Circle(50, 1.0f))}));
+    EXPECT_GT(result->recognitionTime, 0.0f);
+    EXPECT_LT(result->recognitionTime, 5.0f);
+}
+
+TEST_F(RecognizerTest, AsyncResultArrivesOnTheNextFrame) {
+    Recognizer recognizer;
+    const auto circle = Pattern("Circle", {Line(test::Circle(30), true)});
+    recognizer.patterns = {circle};
+    std::shared_ptr<RecognitionResult> delivered;
+    int calls = 0;
+    recognizer.RecognizeAsync(Drawing({Line(test::Circle(50, 1.0f))}), [&](std::shared_ptr<RecognitionResult> r) {
+        delivered = std::move(r);
+        ++calls;
+    });
+    EXPECT_EQ(calls, 0);
+    engine::MainThreadDispatcher::Instance().Drain();
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(delivered->gesture, circle);
+    engine::MainThreadDispatcher::Instance().Drain();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(RecognizerTest, AsyncResultIsDroppedWithItsRecognizer) {
+    int calls = 0;
+    {
+        Recognizer recognizer;
+        recognizer.patterns = {Pattern("Bar", {Line({{0, 0}, {1, 0}})})};
+        recognizer.RecognizeAsync(Drawing({Line({{0, 0}, {1, 0}})}), [&](auto) { ++calls; });
+    }
+    engine::MainThreadDispatcher::Instance().Drain();
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(RecognizerTest, LogsTheSearchOutcome) {
+    engine::Log::ClearRecent();
+    Recognizer recognizer;
+    recognizer.patterns = {Pattern("PatternBar", {Line({{0, 0}, {1, 0}})})};
+    recognizer.Recognize(Drawing({Line({{0, 0}, {1, 0}})}));
+    EXPECT_TRUE(engine::Log::RecentContains("Search Through Patterns: PatternBar"));
+}
+
+}  // namespace
