@@ -62,16 +62,21 @@ void AudioController::PlayOneShot(const std::string& audioName, float volume) {
         return;
     }
     _haveOtherSoundPlay = true;
-    source->PlayOneShot(AudioClips[audioName], volume);
+    PlayOnce(audioName, volume);
     StopRoutine(_corAfterOtherSoundPlay);
     _corAfterOtherSoundPlay = StartRoutine(AfterOtherSoundPlay());
 }
 
+void AudioController::PlayOnce(const std::string& audioName, float volume) {
+    engine::AudioSource* source = AudioSource();
+    if (source == nullptr) return;
+    source->PlayOneShot(AudioClips[audioName], volume);
+    if (OnOneShotPlayed) OnOneShotPlayed(audioName, volume);
+}
+
 engine::Routine AudioController::PlayButtonClick() {
     co_await engine::Seconds{_timeWaitClickButton};
-    if (!_haveOtherSoundPlay && AudioSource() != nullptr) {
-        AudioSource()->PlayOneShot(AudioClips[DATA_RESOURCES::AUDIO::CLICK], 1.0f);
-    }
+    if (!_haveOtherSoundPlay) PlayOnce(DATA_RESOURCES::AUDIO::CLICK, 1.0f);
 }
 
 engine::Routine AudioController::AfterOtherSoundPlay() {
@@ -99,8 +104,7 @@ engine::Routine AudioController::RepeatSoundEffect(std::string audioName) {
             _runningLoops[audioName] -= 1;
             co_return;
         }
-        const auto& clip = AudioClips[audioName];
-        if (AudioSource() != nullptr) AudioSource()->PlayOneShot(clip, 1.0f);
-        co_await engine::Seconds{clip->Length()};
+        PlayOnce(audioName, 1.0f);
+        co_await engine::Seconds{AudioClips[audioName]->Length()};
     }
 }

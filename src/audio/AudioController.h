@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ public:
     void OnSettingChangeCallback();
 
     bool IsMusicPlaying() const { return _isPlaying; }
+    // Told of every one-shot the controller starts (path and volume): the debug console's sound
+    // trace, and how tests hear what played.
+    std::function<void(const std::string& audioName, float volume)> OnOneShotPlayed;
 
 protected:
     void Start() override;
@@ -39,6 +43,7 @@ private:
     engine::Routine PlayButtonClick();
     engine::Routine AfterOtherSoundPlay();
     engine::Routine RepeatSoundEffect(std::string audioName);
+    void PlayOnce(const std::string& audioName, float volume);
 
     engine::Ref<engine::AudioSource> _audioSource;
     bool _isPlaying = false;

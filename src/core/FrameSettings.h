@@ -7,9 +7,3 @@ struct FrameSettings {
     static inline bool ScreenNeverSleeps = false;
     static inline bool MultiTouchEnabled = true;
 };
-
-// The device's screen in pixels, as the frame loop reports it (the window's drawable area).
-struct DeviceScreen {
-    static inline int Width = 540;
-    static inline int Height = 960;
-};

@@ -12,6 +12,7 @@
 #include "core/GameInfo.h"
 #include "core/RemoteConfigController.h"
 #include "engine/Log.h"
+#include "engine/ui/Screen.h"
 #include "platform/PlatformServices.h"
 
 namespace {
@@ -32,8 +33,9 @@ platform::PlatformServices& Services() { return platform::Platform::Services(); 
 void MainController::Awake() {
     BaseController::Awake();
     CONST::SCREEN_WIDTH = CONST::CANVAS_WIDTH;
-    CONST::SCREEN_HEIGHT = DeviceScreen::Width > 0 ? DeviceScreen::Height * CONST::CANVAS_WIDTH / DeviceScreen::Width
-                                                   : CONST::CANVAS_HEIGHT;
+    CONST::SCREEN_HEIGHT = engine::Screen::Width() > 0
+                               ? engine::Screen::Height() * CONST::CANVAS_WIDTH / engine::Screen::Width()
+                               : CONST::CANVAS_HEIGHT;
     engine::Log::Debug(std::to_string(CONST::SCREEN_WIDTH) + "x" + std::to_string(CONST::SCREEN_HEIGHT));
 
     Audio = GetComponentInChildren<AudioController>(true);

@@ -59,8 +59,19 @@ ConfigKey JsonKey(std::string key, std::function<void(const std::string& text)> 
 
 nlohmann::json ParseJson(const std::string& text) { return nlohmann::json::parse(text); }
 
-// A remote JSON null for a list or map means "no value": the current one stays.
-bool IsNull(const nlohmann::json& parsed) { return parsed.is_null(); }
+// The parsed text of a list or map key, or nothing for a JSON null ("no value": the current one
+// stays). Malformed text empties `target` before the error, as the current value is always
+// emptied before new text is read.
+template <class Collection>
+std::optional<nlohmann::json> ParseReplacing(const std::string& text, Collection& target) {
+    auto parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_discarded()) {
+        target.clear();
+        throw std::invalid_argument("malformed JSON: " + text);
+    }
+    if (parsed.is_null()) return std::nullopt;
+    return parsed;
+}
 
 // Level ids and variant suffixes become scene and resource names.
 void RequireSafeName(const std::string& name, const std::string& key) {
@@ -104,10 +115,10 @@ std::vector<ConfigKey> ConfigurationKeys() {
         JsonKey("cross_ad_video_rate_product",
                 [](const std::string& text) {
                     if (text.empty()) return;
-                    auto parsed = ParseJson(text);
-                    if (IsNull(parsed)) return;
+                    auto parsed = ParseReplacing(text, ConfigGame::CrossAdVideoRateProduct);
+                    if (!parsed) return;
                     ConfigGame::CrossAdVideoRateProduct.clear();
-                    ConfigGame::CrossAdVideoRateProduct = parsed.get<std::vector<std::int32_t>>();
+                    ConfigGame::CrossAdVideoRateProduct = parsed->get<std::vector<std::int32_t>>();
                 }),
         IntKey("number_level_for_start_show_cross_ad_video", ConfigGame::NumberLevelForStartShowCrossAdVideo),
         BoolKey("enable_cross_ad_scroll", ConfigGame::EnableCrossAdScroll),
@@ -116,7 +127,7 @@ std::vector<ConfigKey> ConfigurationKeys() {
                     engine::Log::Debug("list item scroll ad: " + text);
                     if (text.empty()) return;
                     auto parsed = ParseJson(text);
-                    if (IsNull(parsed)) return;
+                    if (parsed.is_null()) return;
                     ConfigGame::ListItemCrossAdScroll = parsed.get<std::vector<ItemScrollEntity>>();
                 }),
     };
@@ -124,8 +135,9 @@ std::vector<ConfigKey> ConfigurationKeys() {
 
 void ApplyLevelOrder(const std::string& text) {
     if (text.empty()) return;
-    auto parsed = ParseJson(text);
-    if (IsNull(parsed)) return;
+    auto maybeParsed = ParseReplacing(text, ConfigGame::LevelOrderList);
+    if (!maybeParsed) return;
+    const nlohmann::json& parsed = *maybeParsed;
     if (parsed.is_array()) {
         for (const auto& entry : parsed) {
             if (entry.is_string()) RequireSafeName(entry.get<std::string>(), "level_order");
@@ -137,8 +149,9 @@ void ApplyLevelOrder(const std::string& text) {
 
 void ApplyLevelSpecial(const std::string& text) {
     if (text.empty()) return;
-    auto parsed = ParseJson(text);
-    if (IsNull(parsed)) return;
+    auto maybeParsed = ParseReplacing(text, ConfigGame::LevelSpecialDic);
+    if (!maybeParsed) return;
+    const nlohmann::json& parsed = *maybeParsed;
     if (parsed.is_object()) {
         for (const auto& [id, suffix] : parsed.items()) {
             RequireSafeName(id, "level_special");
@@ -151,8 +164,9 @@ void ApplyLevelSpecial(const std::string& text) {
 
 void ApplyLevelDifficult(const std::string& text) {
     if (text.empty()) return;
-    auto parsed = ParseJson(text);
-    if (IsNull(parsed)) return;
+    auto maybeParsed = ParseReplacing(text, ConfigGame::LevelDifficultDic);
+    if (!maybeParsed) return;
+    const nlohmann::json& parsed = *maybeParsed;
     if (parsed.is_object()) {
         // Each entry is read by position (detector, position, size): fewer than three would be
         // read past its end.

@@ -20,6 +20,9 @@ std::map<const World*, TweenManager*>& Registry() {
 
 TweenManager::~TweenManager() {
     if (_world != nullptr) Registry().erase(_world);
+    // A callback may hold its own tween (a sequence that kills itself when done); with the world
+    // gone nothing will end those tweens, so break the cycles here.
+    for (const TweenPtr& tween : _tweens) tween->ReleaseCallbacks();
 }
 
 TweenManager& TweenManager::Of(World& world) {
@@ -72,6 +75,8 @@ private:
 
 void TweenManager::Update(float deltaSeconds) {
     PassGuard pass(*this);
+    // Time only moves forward here; a broken clock reading must not run tweens backwards.
+    const double step = deltaSeconds > 0 ? static_cast<double>(deltaSeconds) : 0.0;
     // Only the tweens present when the frame's pass began move in it; callbacks may add more
     // (they grow the list) or kill any (they only mark them).
     const std::size_t count = _tweens.size();
@@ -83,7 +88,7 @@ void TweenManager::Update(float deltaSeconds) {
             continue;
         }
         if (tween->_paused) continue;
-        tween->Advance(deltaSeconds);
+        tween->Advance(step);
     }
 }
 

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
 class Node;
 class Object;
 
@@ -26,7 +28,7 @@ class Tweens {
 public:
     // A tween of any value through a getter and a setter (float, int, Vector2, Vector3, Color);
     // the value type follows `endValue`: To(get, set, 250, 1.0f) counts whole numbers.
-    template <class T>
+    template <Tweenable T>
     static std::shared_ptr<Tweener<T>> To(std::type_identity_t<std::function<T()>> getter,
                                           std::type_identity_t<std::function<void(T)>> setter, T endValue,
                                           float duration) {
@@ -37,15 +39,38 @@ public:
     static std::shared_ptr<Sequence> CreateSequence();
 
     // --- nodes --------------------------------------------------------------------------------
+    // World position of the pivot (screen pixels under the identity camera).
+    static std::shared_ptr<Tweener<Vector3>> Move(Node& node, Vector3 endValue, float duration);
+    // Position of the pivot in the parent's space.
+    static std::shared_ptr<Tweener<Vector3>> MoveLocal(Node& node, Vector3 endValue, float duration);
     // Anchored position (the pivot relative to the anchors).
     static std::shared_ptr<Tweener<Vector2>> MoveAnchored(Node& node, Vector2 endValue, float duration);
     static std::shared_ptr<Tweener<Vector3>> Scale(Node& node, Vector3 endValue, float duration);
     static std::shared_ptr<Tweener<Vector3>> Scale(Node& node, float endValue, float duration);
     // Local Euler angles in degrees, blended per axis.
     static std::shared_ptr<Tweener<Vector3>> Rotate(Node& node, Vector3 endValue, float duration);
-    // Punches the local scale by `punch` and swings back to it (see PunchCurve).
+    // Punches the local scale by `punch` and swings back to it (see PunchCurve). A scale punch
+    // still running on the node is completed first, so punching again never moves the rest.
     static std::shared_ptr<PunchTweener> PunchScale(Node& node, Vector3 punch, float duration, int vibrato = 10,
                                                     float elasticity = 1.0f);
+    // Punches the local position by `punch` (parent units) and swings back to it; as with scale,
+    // a running position punch of the node is completed first.
+    static std::shared_ptr<PunchTweener> PunchPosition(Node& node, Vector3 punch, float duration, int vibrato = 10,
+                                                       float elasticity = 1.0f);
+    // Walks the node's world position from where it stands through `points` (world positions);
+    // the node keeps its orientation.
+    static std::shared_ptr<PathTweener> Path(Node& node, std::vector<Vector3> points, float duration,
+                                             PathType type = PathType::CatmullRom, int resolution = 10);
+    // The same with points in the parent's space.
+    static std::shared_ptr<PathTweener> LocalPath(Node& node, std::vector<Vector3> points, float duration,
+                                                  PathType type = PathType::CatmullRom, int resolution = 10);
+
+    // --- graphics (images, raw images, texts) ---------------------------------------------------
+    // Only the alpha moves; the colour stays whatever it is meanwhile. Targets the graphic.
+    static std::shared_ptr<Tweener<float>> Fade(Graphic& graphic, float endAlpha, float duration);
+    static std::shared_ptr<Tweener<Color>> ColorTo(Graphic& graphic, Color endValue, float duration);
+    // The alpha of a whole subtree.
+    static std::shared_ptr<Tweener<float>> Fade(CanvasGroup& group, float endAlpha, float duration);
 
     // --- killing ----------------------------------------------------------------------------------
     // Stops every tween that targets `target`; with `complete` they first jump to their ends and

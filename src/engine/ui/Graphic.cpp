@@ -27,10 +27,7 @@ const VertexHelper& Graphic::GetMesh() {
 
 void Graphic::OnPopulateMesh(VertexHelper& mesh) {
     const Rect r = Transform().rect();
-    mesh.AddUIVertexQuad({UIVertex{{r.xMin(), r.yMin(), 0}, _color, {0, 0}},
-                          UIVertex{{r.xMin(), r.yMax(), 0}, _color, {0, 1}},
-                          UIVertex{{r.xMax(), r.yMax(), 0}, _color, {1, 1}},
-                          UIVertex{{r.xMax(), r.yMin(), 0}, _color, {1, 0}}});
+    mesh.AddRectQuad(r, _color);
 }
 
 Texture* Graphic::TextureForDraw(RenderPass& /*pass*/) { return nullptr; }

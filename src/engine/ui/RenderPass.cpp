@@ -87,14 +87,9 @@ void RenderPass::DrawMesh(const VertexHelper& mesh, Texture* texture, Color tint
 }
 
 void RenderPass::DrawQuad(const Rect& local, Texture* texture, Color color, Rect uv) {
-    static const std::vector<int> QUAD_INDICES{0, 1, 2, 2, 3, 0};
-    const std::vector<UIVertex> quad{
-        UIVertex{{local.xMin(), local.yMin(), 0}, color, {uv.xMin(), uv.yMin()}},
-        UIVertex{{local.xMin(), local.yMax(), 0}, color, {uv.xMin(), uv.yMax()}},
-        UIVertex{{local.xMax(), local.yMax(), 0}, color, {uv.xMax(), uv.yMax()}},
-        UIVertex{{local.xMax(), local.yMin(), 0}, color, {uv.xMax(), uv.yMin()}},
-    };
-    DrawMesh(quad, QUAD_INDICES, texture);
+    _quad.Clear();
+    _quad.AddRectQuad(local, color, uv);
+    DrawMesh(_quad, texture);
 }
 
 }  // namespace engine

@@ -7,13 +7,13 @@
 #include "engine/Math.h"
 #include "engine/Matrix4x4.h"
 #include "engine/ui/UIVertex.h"
+#include "engine/ui/VertexHelper.h"
 
 struct SDL_Renderer;
 
 namespace engine {
 
 class Texture;
-class VertexHelper;
 
 // What a graphic draws with: the SDL renderer, the world matrix of the graphic's node, the
 // alpha inherited from canvas groups and the clip of the enclosing rectangular masks. The
@@ -66,6 +66,7 @@ private:
     std::vector<float> _xy;
     std::vector<std::uint32_t> _colors;
     std::vector<float> _uv;
+    VertexHelper _quad;
 };
 
 }  // namespace engine

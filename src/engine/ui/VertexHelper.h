@@ -32,6 +32,14 @@ public:
         AddTriangle(start, start + 1, start + 2);
         AddTriangle(start + 2, start + 3, start);
     }
+    // A rectangle as one quad (lower-left, upper-left, upper-right, lower-right), with the
+    // texture part `uv` (fractions, y up) spread over it.
+    void AddRectQuad(const Rect& r, Color color, const Rect& uv = Rect{0, 0, 1, 1}) {
+        AddUIVertexQuad({UIVertex{{r.xMin(), r.yMin(), 0}, color, {uv.xMin(), uv.yMin()}},
+                         UIVertex{{r.xMin(), r.yMax(), 0}, color, {uv.xMin(), uv.yMax()}},
+                         UIVertex{{r.xMax(), r.yMax(), 0}, color, {uv.xMax(), uv.yMax()}},
+                         UIVertex{{r.xMax(), r.yMin(), 0}, color, {uv.xMax(), uv.yMin()}}});
+    }
     UIVertex GetUIVertex(int index) const { return _vertices.at(static_cast<std::size_t>(index)); }
     void SetUIVertex(const UIVertex& vertex, int index) { _vertices.at(static_cast<std::size_t>(index)) = vertex; }
 

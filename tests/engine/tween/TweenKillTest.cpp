@@ -131,3 +131,19 @@ TEST(TweenKillTest, ATweenOnADestroyedNodeStopsSilently) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TweenKillTest, TweensHeldByTheirOwnCallbacksDieWithTheirWorld) {
+    std::weak_ptr<engine::Tween> watched;
+    {
+        test::TweenWorld scene;
+        auto endless = Tweens::Scale(scene.node, 2.0f, 1.0f);
+        endless->SetLoops(-1).OnStepComplete([endless] { endless->SetEase(Ease::Linear); });
+        watched = endless;
+        scene.world.StepSeconds(1.5);
+    }
+    EXPECT_TRUE(watched.expired());
+}
+
+}  // namespace

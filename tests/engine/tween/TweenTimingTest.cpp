@@ -189,3 +189,36 @@ TEST(TweenTimingTest, APausedTweenHoldsItsValueUntilPlayedAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// Starts a tween from its Update on the first frame, as game code does.
+class StartsATween : public engine::Component {
+public:
+    std::shared_ptr<engine::Tweener<float>> made;
+    std::shared_ptr<engine::Tweener<float>> madeInCallback;
+    float value = 0;
+    float other = 0;
+
+protected:
+    void Update() override {
+        if (made) return;
+        made = Tweens::To([this] { return value; }, [this](float v) { value = v; }, 1.0f, 1.0f);
+        made->SetEase(Ease::Linear).OnStart([this] {
+            madeInCallback = Tweens::To([this] { return other; }, [this](float v) { other = v; }, 1.0f, 1.0f);
+        });
+    }
+};
+
+TEST(TweenTimingTest, ATweenMadeInUpdateMovesInThatFrameAndOneMadeInACallbackInTheNext) {
+    test::TweenWorld scene;
+    auto& starter = scene.node.AddComponent<StartsATween>();
+    scene.world.StepFrames(1);
+    ASSERT_TRUE(starter.made && starter.madeInCallback);
+    EXPECT_NEAR(starter.made->Elapsed(), 1.0 / 60, 1e-6);
+    EXPECT_EQ(starter.madeInCallback->Elapsed(), 0.0);
+    scene.world.StepFrames(1);
+    EXPECT_NEAR(starter.madeInCallback->Elapsed(), 1.0 / 60, 1e-6);
+}
+
+}  // namespace

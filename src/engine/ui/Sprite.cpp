@@ -1,0 +1,123 @@
+#include "engine/ui/Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/ui/Texture.h"
+
+namespace engine {
+
+namespace {
+
+std::map<std::string, std::weak_ptr<Sprite>, std::less<>>& LoadedSprites() {
+    static std::map<std::string, std::weak_ptr<Sprite>, std::less<>> loaded;
+    return loaded;
+}
+
+// Width and height 0: the declared size.
+SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height) {
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (source == nullptr) return nullptr;
+    SDL_Surface* surface = width > 0 && height > 0 ? IMG_LoadSizedSVG_RW(source, width, height) : IMG_LoadSVG_RW(source);
+    SDL_RWclose(source);
+    return surface;
+}
+
+bool LooksLikeSvg(const std::string& bytes) {
+    const auto head = bytes.substr(0, std::min<std::size_t>(bytes.size(), 512));
+    return head.find("<svg") != std::string::npos;
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
+    auto& loaded = LoadedSprites();
+    if (auto it = loaded.find(path); it != loaded.end()) {
+        if (auto sprite = it->second.lock()) return sprite;
+    }
+    auto file = Resources::Find(path, {".svg", ".png"});
+    if (!file) return nullptr;
+    auto sprite = FromFile(*file);
+    if (sprite) {
+        sprite->_name = std::string(path);
+        loaded[std::string(path)] = sprite;
+    }
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& file) {
+    auto bytes = ReadFileText(file);
+    if (!bytes) {
+        Log::Error("Sprite: cannot read " + file.string());
+        return nullptr;
+    }
+    if (file.extension() == ".svg" || LooksLikeSvg(*bytes)) return FromSvg(std::move(*bytes), file.stem().string());
+    SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* surface = source != nullptr ? IMG_Load_RW(source, 1) : nullptr;
+    if (surface == nullptr) {
+        Log::Error("Sprite: cannot decode " + file.string() + ": " + IMG_GetError());
+        return nullptr;
+    }
+    return FromTexture(Texture::FromSurface(surface), file.stem().string());
+}
+
+std::shared_ptr<Sprite> Sprite::FromSvg(std::string svg, std::string name) {
+    // Rasterising once at the declared size tells the native size and checks the art parses.
+    SDL_Surface* native = RasteriseSvg(svg, 0, 0);
+    if (native != nullptr && (native->w <= 0 || native->h <= 0)) {
+        SDL_FreeSurface(native);
+        native = nullptr;
+    }
+    if (native == nullptr) {
+        Log::Error("Sprite: cannot parse SVG " + name + ": " + IMG_GetError());
+        return nullptr;
+    }
+    std::shared_ptr<Sprite> sprite(new Sprite());
+    sprite->_name = std::move(name);
+    sprite->_svg = std::move(svg);
+    sprite->_nativeSize = Vector2{static_cast<float>(native->w), static_cast<float>(native->h)};
+    const int w = native->w;
+    const int h = native->h;
+    if (auto texture = Texture::FromSurface(native)) sprite->_rasters.push_front(Raster{w, h, std::move(texture)});
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, std::string name) {
+    if (!texture) return nullptr;
+    std::shared_ptr<Sprite> sprite(new Sprite());
+    sprite->_name = std::move(name);
+    sprite->_nativeSize = Vector2{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    sprite->_bitmap = std::move(texture);
+    return sprite;
+}
+
+int Sprite::Quantise(int pixels) {
+    pixels = std::clamp(pixels, 1, 4096);
+    const int step = pixels <= 128 ? 8 : pixels <= 512 ? 32 : 128;
+    return std::min(4096, (pixels + step - 1) / step * step);
+}
+
+Texture* Sprite::TextureFor(int width, int height) {
+    if (_bitmap) return _bitmap.get();
+    const int w = Quantise(width);
+    const int h = Quantise(height);
+    for (auto it = _rasters.begin(); it != _rasters.end(); ++it) {
+        if (it->width == w && it->height == h) {
+            _rasters.splice(_rasters.begin(), _rasters, it);
+            return _rasters.front().texture.get();
+        }
+    }
+    SDL_Surface* surface = RasteriseSvg(_svg, w, h);
+    auto texture = Texture::FromSurface(surface);
+    if (!texture) return _rasters.empty() ? nullptr : _rasters.front().texture.get();
+    _rasters.push_front(Raster{w, h, std::move(texture)});
+    if (_rasters.size() > MAX_RASTERS) _rasters.pop_back();
+    return _rasters.front().texture.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameStateFixture.h"
+#include "core/MainController.h"
+#include "core/RemoteConfigController.h"
+#include "engine/MainThreadDispatcher.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "platform/PlatformServices.h"
+#include "scenes/GameScenes.h"
+
+namespace test {
+
+// The real start-up: the local platform services over the test's data directory, a world with
+// the game's scenes, and helpers to step it until the services' threads have answered.
+class StartupFixture : public GameStateFixture {
+protected:
+    void SetUp() override {
+        GameStateFixture::SetUp();
+        engine::MainThreadDispatcher::Instance().Clear();
+    }
+    void TearDown() override {
+        world.reset();
+        platform::Platform::Uninstall();
+        engine::MainThreadDispatcher::Instance().Clear();
+        GameStateFixture::TearDown();
+    }
+
+    // Installs the services and a fresh world, and loads "Boot".
+    void Launch(platform::PlatformOptions options = {}) {
+        world.reset();
+        platform::Platform::Uninstall();
+        Relaunch();
+        platform::Platform::Install(platform::PlatformServices::CreateLocal(options));
+        world = std::make_unique<engine::World>();
+        RegisterGameSceneBuilders();
+        engine::SceneManager::LoadScene("Boot");
+    }
+
+    // Steps frames (letting the services' threads work between them) until `condition` holds.
+    bool StepUntil(const std::function<bool()>& condition, double timeoutSeconds = 10) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            world->StepFrames(1);
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    MainController* Hub() const { return BaseController::MainController(); }
+    bool FetchDone() const { return Hub() != nullptr && Hub()->RemoteConfigController && Hub()->RemoteConfigController->IsLoaded(); }
+    // Start-up has run through the first-start handling.
+    bool StartedUp() const { return engine::Log::RecentContains("==> Handle First Open") && FetchDone(); }
+    bool InScene(const std::string& name) const { return world->ActiveScene().Name() == name; }
+
+    // Lines of an outlet file once everything queued so far is written.
+    std::vector<std::string> OutletLines(const char* file) const {
+        auto& services = platform::Platform::Services();
+        services.analytics->Flush();
+        services.socialSdk->Flush();
+        std::vector<std::string> lines;
+        std::ifstream in(dir.Path() / file);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    static bool AnyContains(const std::vector<std::string>& lines, const std::string& fragment) {
+        for (const auto& line : lines) {
+            if (line.find(fragment) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    std::unique_ptr<engine::World> world;
+};
+
+}  // namespace test

@@ -1,0 +1,152 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "OffscreenTarget.h"
+#include "TestDirs.h"
+#include "UiTestScene.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Renderer.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Texture.h"
+
+namespace {
+
+using engine::Color;
+
+::testing::AssertionResult Near(SDL_Color actual, SDL_Color expected, int tolerance = 3) {
+    const int d = std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g),
+                            std::abs(actual.b - expected.b)});
+    if (d <= tolerance) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b)
+                                         << ") want (" << int(expected.r) << "," << int(expected.g) << ","
+                                         << int(expected.b) << ")";
+}
+
+constexpr SDL_Color BLACK{0, 0, 0, 255};
+constexpr SDL_Color RED{255, 0, 0, 255};
+constexpr SDL_Color BLUE{0, 0, 255, 255};
+constexpr SDL_Color WHITE{255, 255, 255, 255};
+
+// A 108 × 192 window: the reference canvas at a tenth of its size.
+struct Rendering : ::testing::Test {
+    Rendering() : ui(108, 192), target(108, 192), renderer(target.renderer) {}
+    void Draw() { renderer.DrawFrame(ui.world); }
+    engine::Image& Fill(const std::string& name, engine::Rect r, Color c, engine::Node* parent = nullptr) {
+        auto& image = ui.Box(name, r, parent).AddComponent<engine::Image>();
+        image.SetColor(c);
+        return image;
+    }
+    test::UiTestScene ui;
+    test::OffscreenTarget target;
+    engine::Renderer renderer;
+};
+
+TEST_F(Rendering, DrawsInHierarchyOrderOnTheScaledCanvas) {
+    Fill("back", {0, 0, 1080, 1920}, Color{1, 0, 0, 1});
+    // Canvas (200..600, 400..800) is pixels (20..60, 40..80).
+    auto& front = Fill("front", {200, 400, 400, 400}, Color{0, 0, 1, 1});
+    Draw();
+    EXPECT_TRUE(Near(target.At(5, 5), RED));
+    EXPECT_TRUE(Near(target.At(40, 60), BLUE));
+    EXPECT_TRUE(Near(target.At(65, 60), RED));
+
+    // Moving it first puts it underneath.
+    front.GetNode().SetAsFirstSibling();
+    Draw();
+    EXPECT_TRUE(Near(target.At(40, 60), RED));
+}
+
+TEST_F(Rendering, AlphaFromColourAndCanvasGroupBlendsOverWhatIsBelow) {
+    Fill("back", {0, 0, 1080, 1920}, Color{1, 1, 1, 1});
+    auto& half = Fill("half", {0, 0, 540, 1920}, Color{0, 0, 0, 0.5f});
+    Draw();
+    EXPECT_TRUE(Near(target.At(20, 100), SDL_Color{128, 128, 128, 255}));
+    half.SetColor(Color{0, 0, 0, 1});
+    half.GetNode().AddComponent<engine::CanvasGroup>().alpha = 0;
+    Draw();
+    EXPECT_TRUE(Near(target.At(20, 100), WHITE));
+}
+
+TEST_F(Rendering, RectMaskClipsChildrenToItsRectangle) {
+    engine::Node& mask = ui.Box("mask", {0, 0, 500, 1920});
+    mask.AddComponent<engine::RectMask2D>();
+    Fill("inside", {0, 0, 1080, 1920}, Color{0, 0, 1, 1}, &mask);
+    Draw();
+    EXPECT_TRUE(Near(target.At(20, 100), BLUE));
+    EXPECT_TRUE(Near(target.At(80, 100), BLACK));
+}
+
+TEST_F(Rendering, LetterboxBarsStayEmpty) {
+    test::UiTestScene wide(216, 192);  // twice as wide as the canvas needs
+    test::OffscreenTarget wideTarget(216, 192);
+    engine::Renderer wideRenderer(wideTarget.renderer);
+    wide.Box("all", {-1000, -1000, 4000, 4000}).AddComponent<engine::Image>().SetColor(Color{1, 0, 0, 1});
+    wideRenderer.DrawFrame(wide.world);
+    EXPECT_TRUE(Near(wideTarget.At(10, 100), BLACK));
+    EXPECT_TRUE(Near(wideTarget.At(108, 100), RED));
+    EXPECT_TRUE(Near(wideTarget.At(205, 100), BLACK));
+}
+
+TEST_F(Rendering, SvgSpritesAreRasterisedAtTheirDrawnSize) {
+    auto sprite = engine::Sprite::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+        R"(<rect x="0" y="0" width="5" height="10" fill="#ff0000"/><rect x="5" y="0" width="5" height="10" fill="#0000ff"/></svg>)");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->NativeSize(), engine::Vector2(10, 10));
+    auto& image = Fill("pic", {0, 0, 1000, 1000}, Color::White());
+    image.SetSprite(sprite);
+    Draw();
+    EXPECT_TRUE(Near(target.At(20, 50), RED));
+    EXPECT_TRUE(Near(target.At(80, 50), BLUE));
+    EXPECT_TRUE(Near(target.At(104, 50), BLACK));
+    // Drawn 100 px wide, so rasterised at about that, not at the declared 10 px.
+    EXPECT_GE(sprite->TextureFor(100, 100)->Width(), 100);
+}
+
+TEST_F(Rendering, TextDrawsGlyphsInItsColourInsideItsRectangle) {
+    auto& text = ui.Box("label", {0, 0, 1080, 400}).AddComponent<engine::Text>();
+    text.fontSize = 300;
+    text.SetColor(Color{1, 1, 1, 1});
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.SetText("<color=#ff0000>II</color>");
+    Draw();
+    int red = 0;
+    int other = 0;
+    for (int y = 0; y < 192; ++y) {
+        for (int x = 0; x < 108; ++x) {
+            const SDL_Color c = target.At(x, y);
+            if (c.r > 200 && c.g < 60 && c.b < 60) {
+                ++red;
+                EXPECT_LT(y, 40) << "glyphs stay in the label's rectangle";
+            } else if (c.r > 60 || c.g > 60 || c.b > 60) {
+                ++other;
+            }
+        }
+    }
+    EXPECT_GT(red, 20);
+    EXPECT_LT(other, red);
+}
+
+TEST_F(Rendering, SavePngWritesTheFrame) {
+    Fill("back", {0, 0, 1080, 1920}, Color{0, 0, 1, 1});
+    test::TempDir dir;
+    const auto path = dir.Path() / "shot.png";
+    ASSERT_TRUE(renderer.SavePng(ui.world, path.string()));
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->w, 108);
+    EXPECT_EQ(loaded->h, 192);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* p = static_cast<const std::uint8_t*>(rgba->pixels);
+    EXPECT_TRUE(Near(SDL_Color{p[0], p[1], p[2], p[3]}, BLUE));
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    EXPECT_FALSE(renderer.SavePng(ui.world, (dir.Path() / "missing" / "dir" / "x.png").string()));
+}
+
+}  // namespace
