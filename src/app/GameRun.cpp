@@ -1,19 +1,27 @@
 #include "app/GameRun.h"
 
+#include "app/UiGallery.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/SceneManager.h"
 #include "engine/WallClock.h"
 #include "engine/ui/UiRuntime.h"
+#include "platform/PlatformServices.h"
+#include "scenes/GameScenes.h"
 
 namespace app {
 namespace {
 
-// Until the game's own scenes are registered, the loop shows an empty stage.
 constexpr int DEMO_SECONDS = 5;
 
-void BuildPlaceholder(engine::Scene& scene) { scene.CreateRoot("Placeholder"); }
+platform::PlatformOptions ToPlatformOptions(const GameOptions& options) {
+    platform::PlatformOptions platformOptions;
+    platformOptions.remoteConfigSource = options.remoteConfig;
+    platformOptions.servicesUnavailable = options.servicesUnavailable;
+    if (!options.pushMessage.empty()) platformOptions.pushMessage = options.pushMessage;
+    return platformOptions;
+}
 
 }  // namespace
 
@@ -35,8 +43,10 @@ int RunGame(const GameOptions& options) {
     appOptions.frames = options.frames;
     appOptions.seconds = options.seconds;
     appOptions.screenshotPath = options.screenshot;
+    // The gallery is a still picture: a few frames show it.
+    if (options.uiGallery && options.frames == 0 && options.seconds == 0) appOptions.frames = 3;
     bool headless = options.headless || !engine::Application::DisplayAvailable();
-    if (headless && options.frames == 0 && options.seconds == 0) {
+    if (headless && appOptions.frames == 0 && appOptions.seconds == 0) {
         // Without a display and without limits, play a short demo and leave a picture of it.
         appOptions.seconds = DEMO_SECONDS;
         if (appOptions.screenshotPath.empty()) {
@@ -50,9 +60,17 @@ int RunGame(const GameOptions& options) {
     application.AddEventHandler([&ui](const SDL_Event& event) { ui.HandleSdlEvent(event); });
     application.AddResizeHandler([&ui](int width, int height) { ui.Resize(width, height); });
 
-    engine::SceneManager::Register("Placeholder", BuildPlaceholder);
-    engine::SceneManager::LoadScene("Placeholder");
-    return application.Run();
+    if (options.uiGallery) {
+        engine::SceneManager::Register(UI_GALLERY_SCENE, BuildUiGallery);
+        engine::SceneManager::LoadScene(UI_GALLERY_SCENE);
+        return application.Run();
+    }
+    RegisterGameScenes(ToPlatformOptions(options));
+    engine::SceneManager::LoadScene("Boot");
+    int exitCode = application.Run();
+    // Join the services' threads and flush their outlets while the world still exists.
+    platform::Platform::Uninstall();
+    return exitCode;
 }
 
 }  // namespace app

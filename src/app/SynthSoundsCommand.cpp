@@ -20,26 +20,23 @@ constexpr int SAMPLE_RATE = 22050;
 
 double Note(int midi) { return ToneSynth::NoteFrequency(midi); }
 
-ToneVoice Bell() {
+// A voice with its envelope: seconds to full level, seconds down to the sustain level, and seconds
+// to silence after the note ends.
+ToneVoice Shaped(Waveform waveform, double attack, double decay, double sustain, double release,
+                 std::vector<ToneVoice::Overtone> overtones = {}) {
     ToneVoice voice;
-    voice.overtones = {{1, 1}, {2, 0.4}, {3, 0.15}, {4.2, 0.08}};
-    voice.attack = 0.003;
-    voice.decay = 0.45;
-    voice.sustain = 0;
-    voice.release = 0.05;
+    voice.waveform = waveform;
+    voice.overtones = std::move(overtones);
+    voice.attack = attack;
+    voice.decay = decay;
+    voice.sustain = sustain;
+    voice.release = release;
     return voice;
 }
 
-ToneVoice Pluck(Waveform waveform, double decay) {
-    ToneVoice voice;
-    voice.waveform = waveform;
-    voice.overtones = {{1, 1}, {2, 0.2}};
-    voice.attack = 0.005;
-    voice.decay = decay;
-    voice.sustain = 0;
-    voice.release = 0.1;
-    return voice;
-}
+ToneVoice Bell() { return Shaped(Waveform::Sine, 0.003, 0.45, 0, 0.05, {{1, 1}, {2, 0.4}, {3, 0.15}, {4.2, 0.08}}); }
+
+ToneVoice Pluck(Waveform waveform, double decay) { return Shaped(waveform, 0.005, decay, 0, 0.1, {{1, 1}, {2, 0.2}}); }
 
 // A calm four-bar loop at 96 beats per minute (10 s): pad chords, a soft bass, a plucked
 // arpeggio and a bell melody on C - Am - F - G. Notes ringing past the end wrap to the start.
@@ -53,12 +50,7 @@ PcmSound Music() {
     };
     const std::array<Bar, 4> bars{{{48, {60, 64, 67}}, {45, {57, 60, 64}}, {41, {57, 60, 65}}, {43, {55, 59, 62}}}};
 
-    ToneVoice pad;
-    pad.overtones = {{1, 1}, {2, 0.3}, {3, 0.1}};
-    pad.attack = 0.5;
-    pad.decay = 0.5;
-    pad.sustain = 0.8;
-    pad.release = 1.0;
+    const ToneVoice pad = Shaped(Waveform::Sine, 0.5, 0.5, 0.8, 1.0, {{1, 1}, {2, 0.3}, {3, 0.1}});
     ToneVoice bass = Pluck(Waveform::Sine, 0.4);
     bass.sustain = 0.5;
     bass.release = 0.3;
@@ -100,20 +92,10 @@ PcmSound Music() {
 // A short, soft tick: a falling sine blip over a breath of noise.
 PcmSound Click() {
     ToneSynth synth(SAMPLE_RATE, 0.06);
-    ToneVoice blip;
-    blip.attack = 0.001;
-    blip.decay = 0.025;
-    blip.sustain = 0;
-    blip.release = 0.005;
+    ToneVoice blip = Shaped(Waveform::Sine, 0.001, 0.025, 0, 0.005);
     blip.glide = 0.6;
     synth.AddNote(0, 0.03, 1500, 1.0, blip);
-    ToneVoice noise;
-    noise.waveform = Waveform::Noise;
-    noise.attack = 0.0005;
-    noise.decay = 0.004;
-    noise.sustain = 0;
-    noise.release = 0.002;
-    synth.AddNote(0, 0.005, 1, 0.25, noise);
+    synth.AddNote(0, 0.005, 1, 0.25, Shaped(Waveform::Noise, 0.0005, 0.004, 0, 0.002));
     return synth.Render(0.6);
 }
 
@@ -123,13 +105,7 @@ PcmSound Win() {
     const ToneVoice lead = Pluck(Waveform::Triangle, 0.18);
     const int run[] = {72, 76, 79, 84};
     for (std::size_t i = 0; i < 4; ++i) synth.AddNote(0.12 * static_cast<double>(i), 0.14, Note(run[i]), 0.5, lead);
-    ToneVoice chord;
-    chord.waveform = Waveform::Triangle;
-    chord.overtones = {{1, 1}, {2, 0.2}};
-    chord.attack = 0.01;
-    chord.decay = 0.3;
-    chord.sustain = 0.5;
-    chord.release = 0.6;
+    ToneVoice chord = Shaped(Waveform::Triangle, 0.01, 0.3, 0.5, 0.6, {{1, 1}, {2, 0.2}});
     chord.vibratoHz = 5.5;
     chord.vibratoDepth = 0.004;
     for (int tone : {84, 88, 91}) synth.AddNote(0.5, 0.6, Note(tone), 0.3, chord);
@@ -145,12 +121,7 @@ PcmSound Win() {
 // A soft "uh-uh": two low, slightly wobbling tones, the second falling.
 PcmSound FalseAnswer() {
     ToneSynth synth(SAMPLE_RATE, 0.7);
-    ToneVoice body;
-    body.waveform = Waveform::Triangle;
-    body.attack = 0.01;
-    body.decay = 0.05;
-    body.sustain = 0.8;
-    body.release = 0.08;
+    ToneVoice body = Shaped(Waveform::Triangle, 0.01, 0.05, 0.8, 0.08);
     body.vibratoHz = 8;
     body.vibratoDepth = 0.01;
     ToneVoice buzz = body;

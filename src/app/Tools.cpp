@@ -3,6 +3,8 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/EvalPatternsCommand.h"
+#include "app/RecognizeCommand.h"
 #include "app/SynthSoundsCommand.h"
 
 namespace app {
@@ -16,7 +18,13 @@ struct ToolEntry {
 
 // One line per tool. Each receives its own name as argv[0].
 constexpr ToolEntry TOOLS[] = {
+    {"recognize", "score a drawing against patterns (--stroke S.json --pattern P.json ...)", &RunRecognizeCommand},
+    {"eval-patterns", "judge patterns against logs of people's strokes (--strokes DIR --map ...)",
+     &RunEvalPatternsCommand},
     {"synth-sounds", "write the game's synthesised sounds (--out DIR)", &SynthSoundsCommand::Run},
+    {"recognize", "recognise a drawing against patterns (--stroke S.json --pattern P.json ...)", &RunRecognizeCommand},
+    {"eval-patterns", "judge patterns against recorded strokes (--strokes DIR --map gesture=Pattern,...)",
+     &RunEvalPatternsCommand},
 };
 
 }  // namespace

@@ -489,6 +489,7 @@ void World::UnloadScene(Scene& scene) {
 }
 
 void World::GoLive(Scene& scene) {
+    Log::Info("Scene \"" + scene.Name() + "\" loaded");
     scene._live = true;
     std::vector<Ref<Node>> roots;
     for (auto& root : scene._roots) roots.emplace_back(root.get());

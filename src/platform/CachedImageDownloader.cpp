@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
@@ -15,6 +16,7 @@ namespace platform {
 namespace {
 
 constexpr std::size_t DOWNLOAD_THREADS = 2;
+constexpr std::uintmax_t MAX_PICTURE_BYTES = 32 * 1024 * 1024;
 
 void Deliver(ImageLoadCallback callback, SurfacePtr surface) {
     engine::MainThreadDispatcher::Instance().Enqueue([callback = std::move(callback), surface = std::move(surface)] {
@@ -35,7 +37,7 @@ std::filesystem::path CachedImageDownloader::CachePathFor(const std::string& url
 
 void CachedImageDownloader::LoadInto(const std::string& url, bool useCache, ImageLoadCallback callback) {
     if (!IsHttpUrl(url)) {
-        engine::Log::Error("Image download refused, not an http(s) address: " + url);
+        engine::Log::Error("Image download refused, not an http(s) address: " + PrintableForLog(url));
         Deliver(std::move(callback), nullptr);
         return;
     }
@@ -62,6 +64,11 @@ void CachedImageDownloader::Load(const std::string& url, bool useCache, ImageLoa
         Deliver(std::move(callback), nullptr);
         return;
     }
+    if (response.body.size() > MAX_PICTURE_BYTES) {
+        engine::Log::Error("Image download too large: " + url);
+        Deliver(std::move(callback), nullptr);
+        return;
+    }
     SurfacePtr surface = Decode(response.body);
     if (!surface) {
         engine::Log::Error("Image download is not a picture: " + url);
@@ -77,6 +84,10 @@ void CachedImageDownloader::Load(const std::string& url, bool useCache, ImageLoa
 }
 
 std::optional<std::string> CachedImageDownloader::ReadCached(const std::filesystem::path& path) const {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    // Larger files are not pictures we stored; they would not fit the decoder's int size either.
+    if (error || size > MAX_PICTURE_BYTES) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -86,6 +97,9 @@ std::optional<std::string> CachedImageDownloader::ReadCached(const std::filesyst
 
 SurfacePtr CachedImageDownloader::Decode(const std::string& bytes) {
     if (bytes.empty()) return nullptr;
+    // SDL_image initialises its decoders lazily through unguarded globals: one decode at a time.
+    static std::mutex decodeMutex;
+    std::lock_guard lock(decodeMutex);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return nullptr;
     SDL_Surface* decoded = IMG_Load_RW(stream, 1);

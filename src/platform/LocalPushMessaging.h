@@ -15,7 +15,8 @@ namespace platform {
 
 // Push messaging on the desktop: registration reads (or creates) a random device token kept in
 // the data directory, off the frame thread; a message given at construction (the command line's
-// push message) arrives once after registration. Handlers run on the frame thread.
+// push message) arrives once after registration. Subscribe, Unsubscribe and the handlers all
+// belong to the frame thread.
 class LocalPushMessaging : public IPushMessaging {
 public:
     static constexpr const char* TOKEN_FILE_NAME = "push-token";

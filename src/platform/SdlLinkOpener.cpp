@@ -33,7 +33,7 @@ bool SdlLinkOpener::IsAllowedLink(const std::string& url) {
 
 bool SdlLinkOpener::OpenUrl(const std::string& url) {
     if (!IsAllowedLink(url)) {
-        engine::Log::Error("Refused to open link: " + url);
+        engine::Log::Error("Refused to open link: " + PrintableForLog(url));
         return false;
     }
     engine::Log::Info("Opening link " + url);

@@ -50,6 +50,15 @@ bool IsHttpUrl(std::string_view url) {
     return !hostPort.empty() && hostPort.front() != ':';
 }
 
+std::string PrintableForLog(std::string_view text) {
+    std::string printable(text);
+    for (char& c : printable) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) c = '?';
+    }
+    return printable;
+}
+
 bool IsValidPackageId(std::string_view packageId) {
     std::size_t segments = 0;
     std::size_t start = 0;

@@ -1,5 +1,7 @@
 #include "platform/WorkerPool.h"
 
+#include <SDL_thread.h>
+
 #include <exception>
 #include <string>
 
@@ -45,7 +47,7 @@ void WorkerPool::Run() {
         {
             std::unique_lock lock(_mutex);
             _wake.wait(lock, [this] { return _stopping || !_tasks.empty(); });
-            if (_stopping) return;
+            if (_stopping) break;
             task = std::move(_tasks.front());
             _tasks.pop_front();
         }
@@ -58,6 +60,8 @@ void WorkerPool::Run() {
             engine::Log::Error(std::string(_name) + " task failed");
         }
     }
+    // SDL keeps per-thread data (its error text) that it frees only for threads it started itself.
+    SDL_TLSCleanup();
 }
 
 }  // namespace platform

@@ -56,15 +56,15 @@ std::optional<Score> PatternSearch::Compare(const PreparedDrawingLine& drawn, co
                                               {qx[i], qy[i]});
     }
     // Terms outside the turning range are |0 - 0| / 360 on both sides and add nothing.
-    const float* c2 = pattern.CurvatureAt(shift);
     float curvature = 0.0f;
     for (int k = GestureMath::DIRECTION_WINDOW; k <= pattern.curvatureLast; ++k) {
-        curvature += GestureMath::CurvatureTerm(drawn.curvature[static_cast<std::size_t>(k)], c2[k]);
+        curvature += GestureMath::CurvatureTerm(drawn.curvature[static_cast<std::size_t>(k)], pattern.Curvature(k, shift));
     }
     if (bounds.Excludes(Score{position, curvature, 0.0f}.score())) return std::nullopt;
-    const float* a2 = pattern.AnglesAt(shift);
     float angle = 0.0f;
-    for (int k = 0; k < COUNT; ++k) angle += GestureMath::AngleTerm(drawn.angles[static_cast<std::size_t>(k)], a2[k]);
+    for (int k = 0; k < COUNT; ++k) {
+        angle += GestureMath::AngleTerm(drawn.angles[static_cast<std::size_t>(k)], pattern.Angle(k, shift));
+    }
     return Score{position, curvature, angle};
 }
 

@@ -38,6 +38,7 @@ bool AudioDevice::TryOpen() {
 
 bool AudioDevice::Open() {
     if (_open) return true;
+    if (_unavailable) return false;
     bool opened = TryOpen();
     if (!opened) {
         Log::Info("No audio device; playing sound through the dummy driver");
@@ -45,7 +46,12 @@ bool AudioDevice::Open() {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         opened = TryOpen();
     }
-    if (!opened) return false;
+    if (!opened) {
+        // Not even the dummy driver: stay silent without retrying (and logging) on every sound.
+        Log::Error("Sound is off: no audio driver could be opened");
+        _unavailable = true;
+        return false;
+    }
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(INITIAL_MIXER_CHANNELS);
     _channelPlayId.assign(INITIAL_MIXER_CHANNELS, 0);
@@ -62,6 +68,7 @@ bool AudioDevice::Open() {
 }
 
 void AudioDevice::Close() {
+    _unavailable = false;
     if (!_open) return;
     Mix_HaltChannel(-1);
     AudioClip::ClearCache();
@@ -107,6 +114,16 @@ bool AudioDevice::IsPlaying(const AudioVoice& voice) const {
 void AudioDevice::Halt(const AudioVoice& voice) {
     if (IsPlaying(voice)) Mix_HaltChannel(voice.channel);
 }
+
+void AudioDevice::Pause(const AudioVoice& voice) {
+    if (IsPlaying(voice)) Mix_Pause(voice.channel);
+}
+
+void AudioDevice::Resume(const AudioVoice& voice) {
+    if (IsPlaying(voice)) Mix_Resume(voice.channel);
+}
+
+bool AudioDevice::IsPaused(const AudioVoice& voice) const { return IsPlaying(voice) && Mix_Paused(voice.channel) != 0; }
 
 void AudioDevice::SetVolume(const AudioVoice& voice, float volume) {
     if (IsPlaying(voice)) Mix_Volume(voice.channel, MixerVolume(volume));

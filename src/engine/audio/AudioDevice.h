@@ -29,8 +29,8 @@ public:
     // Opens the mixer if it is not open yet; true when sound can be played (maybe silently).
     bool Open();
     bool IsOpen() const { return _open; }
-    // Frees every cached clip and closes the mixer; the next `Open` starts afresh (tests use this to
-    // switch drivers).
+    // Frees every cached clip and closes the mixer; the next `Open` starts afresh, even after a
+    // failure (tests use this to switch drivers).
     void Close();
     // The SDL audio driver in use ("pulseaudio", "alsa", "disk", "dummy", ...), empty when closed.
     const std::string& DriverName() const { return _driver; }
@@ -44,6 +44,10 @@ public:
     // True while `voice` still sounds; false once it ended, was halted or its channel was reused.
     bool IsPlaying(const AudioVoice& voice) const;
     void Halt(const AudioVoice& voice);
+    // A paused voice keeps its channel and goes on from where it was on `Resume`.
+    void Pause(const AudioVoice& voice);
+    void Resume(const AudioVoice& voice);
+    bool IsPaused(const AudioVoice& voice) const;
     void SetVolume(const AudioVoice& voice, float volume);
 
 private:
@@ -51,6 +55,7 @@ private:
     bool TryOpen();
 
     bool _open = false;
+    bool _unavailable = false;
     std::string _driver;
     double _bytesPerSecond = 0;
     // Which start each channel carries, so a stale voice never touches a reused channel.

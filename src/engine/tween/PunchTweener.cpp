@@ -5,10 +5,12 @@
 
 namespace engine {
 
-PunchTweener::PunchTweener(Getter getter, Setter setter, Vector3 punch, float duration, int vibrato, float elasticity)
+PunchTweener::PunchTweener(Getter getter, Setter setter, Vector3 punch, float duration, int vibrato, float elasticity,
+                           Channel channel)
     : Tweener<Vector3>(std::move(getter), std::move(setter), Vector3{}, duration),
       _punch(punch),
-      _curve(duration, vibrato, elasticity) {}
+      _curve(duration, vibrato, elasticity),
+      _channel(channel) {}
 
 Vector3 PunchTweener::ValueAt(float share) const {
     // Eases that overshoot (in-back, out-back) would push the share off the curve: the punch

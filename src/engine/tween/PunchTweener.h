@@ -10,9 +10,16 @@ namespace engine {
 // from that same rest value, so an endless punch never drifts.
 class PunchTweener : public Tweener<Vector3> {
 public:
-    PunchTweener(Getter getter, Setter setter, Vector3 punch, float duration, int vibrato, float elasticity);
+    // Names what a punch moves (its target's scale, its position, ...). A new punch of a channel
+    // first completes the one running on the same target and channel, so it starts from the same
+    // rest instead of from the middle of the swing (which would then become the new rest).
+    enum class Channel { None, Scale, Position };
+
+    PunchTweener(Getter getter, Setter setter, Vector3 punch, float duration, int vibrato, float elasticity,
+                 Channel channel = Channel::None);
 
     const PunchCurve& Curve() const { return _curve; }
+    Channel GetChannel() const { return _channel; }
 
 protected:
     Vector3 ValueAt(float share) const override;
@@ -20,6 +27,7 @@ protected:
 private:
     Vector3 _punch;
     PunchCurve _curve;
+    Channel _channel;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 // Tweens and callbacks placed on one timeline, played (and looped, and killed) as one tween.
 //   Append  places a tween after everything so far,
-//   Join    starts it together with the last appended (or inserted) one,
+//   Join    starts it together with the last appended (or joined) one,
 //   Insert  places it at a time from the start of the sequence.
 // A tween's own start delay and loops count inside its slot. Tweens given to a sequence leave the
 // manager's own list; an endless one plays a single loop there. Build a sequence before it starts

@@ -124,7 +124,8 @@ void Tween::GoTo(double position) {
         loop = _loops - 1;
         loopTime = _duration;
     } else if (duration > 0) {
-        loop = static_cast<int>(std::floor((played + TIME_TOLERANCE) / duration));
+        // Capped so that an absurdly short loop cannot overflow the count.
+        loop = static_cast<int>(std::min(std::floor((played + TIME_TOLERANCE) / duration), 1e9));
         loopTime = static_cast<float>(std::max(0.0, played - loop * duration));
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 
 #include "engine/Math.h"
 
@@ -39,6 +40,12 @@ struct TweenValue<Vector3> {
 template <>
 struct TweenValue<Color> {
     static Color Blend(Color from, Color to, float share) { return Color::Lerp(from, to, share); }
+};
+
+// A type a tween can drive.
+template <class T>
+concept Tweenable = requires(T from, T to, float share) {
+    { TweenValue<T>::Blend(from, to, share) } -> std::same_as<T>;
 };
 
 }  // namespace engine

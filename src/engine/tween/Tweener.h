@@ -11,7 +11,7 @@ namespace engine {
 // Drives one value through a getter and a setter: the getter is read once, when the start delay
 // has passed, and the setter receives every eased value up to the end value. Loops restart from
 // that first start value. Value types: float, int, Vector2, Vector3, Color.
-template <class T>
+template <Tweenable T>
 class Tweener : public Tween {
 public:
     using Getter = std::function<T()>;

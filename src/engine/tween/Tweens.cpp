@@ -54,6 +54,17 @@ Access<Vector3> LocalScale(Node& node) {
                              [](Node& n, Vector3 v) { n.Transform().localScale = v; });
 }
 
+// A punch played again before the last one has settled (a popup shown while it still bounces)
+// must swing about the same rest: the running punch ends first, putting the value back there.
+void CompleteRunningPunch(Node& node, PunchTweener::Channel channel) {
+    TweenManager* manager = TweenManager::CurrentIfAny();
+    if (manager == nullptr) return;
+    for (const TweenPtr& tween : manager->TweensOf(&node)) {
+        const auto* punch = dynamic_cast<const PunchTweener*>(tween.get());
+        if (punch != nullptr && punch->GetChannel() == channel) tween->Kill(true);
+    }
+}
+
 }  // namespace
 
 void Tweens::Schedule(const TweenPtr& tween) {
@@ -100,12 +111,16 @@ std::shared_ptr<Tweener<Vector3>> Tweens::Rotate(Node& node, Vector3 endValue, f
 
 std::shared_ptr<PunchTweener> Tweens::PunchScale(Node& node, Vector3 punch, float duration, int vibrato,
                                                  float elasticity) {
-    return StartOn<PunchTweener>(node, LocalScale(node), punch, duration, vibrato, elasticity);
+    CompleteRunningPunch(node, PunchTweener::Channel::Scale);
+    return StartOn<PunchTweener>(node, LocalScale(node), punch, duration, vibrato, elasticity,
+                                 PunchTweener::Channel::Scale);
 }
 
 std::shared_ptr<PunchTweener> Tweens::PunchPosition(Node& node, Vector3 punch, float duration, int vibrato,
                                                     float elasticity) {
-    return StartOn<PunchTweener>(node, LocalPosition(node), punch, duration, vibrato, elasticity);
+    CompleteRunningPunch(node, PunchTweener::Channel::Position);
+    return StartOn<PunchTweener>(node, LocalPosition(node), punch, duration, vibrato, elasticity,
+                                 PunchTweener::Channel::Position);
 }
 
 std::shared_ptr<PathTweener> Tweens::Path(Node& node, std::vector<Vector3> points, float duration, PathType type,

@@ -28,7 +28,7 @@ class Tweens {
 public:
     // A tween of any value through a getter and a setter (float, int, Vector2, Vector3, Color);
     // the value type follows `endValue`: To(get, set, 250, 1.0f) counts whole numbers.
-    template <class T>
+    template <Tweenable T>
     static std::shared_ptr<Tweener<T>> To(std::type_identity_t<std::function<T()>> getter,
                                           std::type_identity_t<std::function<void(T)>> setter, T endValue,
                                           float duration) {
@@ -49,10 +49,12 @@ public:
     static std::shared_ptr<Tweener<Vector3>> Scale(Node& node, float endValue, float duration);
     // Local Euler angles in degrees, blended per axis.
     static std::shared_ptr<Tweener<Vector3>> Rotate(Node& node, Vector3 endValue, float duration);
-    // Punches the local scale by `punch` and swings back to it (see PunchCurve).
+    // Punches the local scale by `punch` and swings back to it (see PunchCurve). A scale punch
+    // still running on the node is completed first, so punching again never moves the rest.
     static std::shared_ptr<PunchTweener> PunchScale(Node& node, Vector3 punch, float duration, int vibrato = 10,
                                                     float elasticity = 1.0f);
-    // Punches the local position by `punch` (parent units) and swings back to it.
+    // Punches the local position by `punch` (parent units) and swings back to it; as with scale,
+    // a running position punch of the node is completed first.
     static std::shared_ptr<PunchTweener> PunchPosition(Node& node, Vector3 punch, float duration, int vibrato = 10,
                                                        float elasticity = 1.0f);
     // Walks the node's world position from where it stands through `points` (world positions);

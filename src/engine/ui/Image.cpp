@@ -39,15 +39,62 @@ Rect Image::DrawnRect() const {
     return r;
 }
 
+bool Image::IsSliced() const {
+    if (type != Type::Sliced || !_sprite) return false;
+    const Sprite::Border& b = _sprite->border();
+    return b.left > 0 || b.right > 0 || b.top > 0 || b.bottom > 0;
+}
+
 void Image::OnPopulateMesh(VertexHelper& mesh) {
     const Rect r = DrawnRect();
-    mesh.AddRectQuad(r, color());
+    if (IsSliced()) {
+        PopulateSliced(mesh, r);
+    } else {
+        mesh.AddRectQuad(r, color());
+    }
+}
+
+void Image::PopulateSliced(VertexHelper& mesh, const Rect& r) {
+    const Sprite::Border& b = _sprite->border();
+    const Vector2 native = _sprite->NativeSize();
+    const float unit = pixelsPerUnitMultiplier > 0 ? 1 / pixelsPerUnitMultiplier : 1;
+    float left = b.left * unit, right = b.right * unit, bottom = b.bottom * unit, top = b.top * unit;
+    // A rectangle smaller than its borders shrinks them in proportion.
+    if (left + right > r.width && left + right > 0) {
+        const float k = r.width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > r.height && bottom + top > 0) {
+        const float k = r.height / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    const float xs[4] = {r.xMin(), r.xMin() + left, r.xMax() - right, r.xMax()};
+    const float ys[4] = {r.yMin(), r.yMin() + bottom, r.yMax() - top, r.yMax()};
+    const float us[4] = {0, b.left / native.x, 1 - b.right / native.x, 1};
+    const float vs[4] = {0, b.bottom / native.y, 1 - b.top / native.y, 1};
+    const Color c = color();
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            mesh.AddRectQuad(Rect{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, c,
+                             Rect{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]});
+        }
+    }
 }
 
 Texture* Image::TextureForDraw(RenderPass& pass) {
     if (!_sprite) return nullptr;
-    const Rect r = DrawnRect();
     const Vector2 scale = pass.PixelScale();
+    if (IsSliced()) {
+        // Borders keep their size on screen, so rasterise the whole sprite at that scale.
+        const Vector2 native = _sprite->NativeSize();
+        const float unit = pixelsPerUnitMultiplier > 0 ? 1 / pixelsPerUnitMultiplier : 1;
+        return _sprite->TextureFor(static_cast<int>(std::ceil(native.x * unit * scale.x)),
+                                   static_cast<int>(std::ceil(native.y * unit * scale.y)));
+    }
+    const Rect r = DrawnRect();
     const int w = static_cast<int>(std::ceil(std::fabs(r.width) * scale.x));
     const int h = static_cast<int>(std::ceil(std::fabs(r.height) * scale.y));
     if (w <= 0 || h <= 0) return nullptr;

@@ -13,6 +13,16 @@ class Sprite;
 // screen, so they stay sharp at any window size and scale.
 class Image : public MaskableGraphic {
 public:
+    enum class Type {
+        // The whole sprite stretched over the rectangle.
+        Simple,
+        // The sprite's border kept at its own size and the middle stretched (panels, buttons).
+        Sliced,
+    };
+    Type type = Type::Simple;
+    // Sliced borders are the sprite's border pixels divided by this, in canvas units.
+    float pixelsPerUnitMultiplier = 1;
+
     const std::shared_ptr<Sprite>& sprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite);
     // Keep the sprite's proportions, centred in the rectangle.
@@ -26,6 +36,8 @@ protected:
 
 private:
     Rect DrawnRect() const;
+    bool IsSliced() const;
+    void PopulateSliced(VertexHelper& mesh, const Rect& r);
     std::shared_ptr<Sprite> _sprite;
 };
 

@@ -30,6 +30,18 @@ public:
     // The picture's own size in pixels (an SVG's declared size).
     Vector2 NativeSize() const { return _nativeSize; }
 
+    // Edges, in the picture's own pixels, that a sliced image keeps unstretched (rounded
+    // corners of a panel): left, bottom, right, top.
+    struct Border {
+        float left = 0;
+        float bottom = 0;
+        float right = 0;
+        float top = 0;
+        bool operator==(const Border&) const = default;
+    };
+    const Border& border() const { return _border; }
+    void SetBorder(Border border) { _border = border; }
+
     // A texture to draw at about `width` × `height` pixels. Vector art is rasterised at that
     // size, rounded up to a coarse step so that animated sizes reuse a few rasters; bitmaps
     // return their one texture. Null when rasterising fails.
@@ -53,6 +65,7 @@ private:
     std::shared_ptr<Texture> _bitmap;
     std::list<Raster> _rasters;  // most recently used first
     Vector2 _nativeSize;
+    Border _border;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ TextSettings Text::SettingsFor(Vector2 pixelScale) const {
     const Rect r = Transform().rect();
     TextSettings s;
     s.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelScale.y)));
+    s.fontSizeUnits = fontSize;
     s.fontStyle = fontStyle;
     s.color = color();
     s.color.a = 1;  // alpha is applied when drawing, so fades need no new raster

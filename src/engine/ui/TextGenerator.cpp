@@ -214,7 +214,8 @@ Layout LayOut(const std::vector<TextRun>& runs, const TextSettings& settings) {
 std::vector<TextRun> RunsOf(const std::string& text, const TextSettings& settings) {
     Color base = settings.color;
     base.a = 1;
-    if (settings.richText) return ParseRichText(text, base, static_cast<float>(settings.pixelSize));
+    const float tagBase = settings.fontSizeUnits > 0 ? settings.fontSizeUnits : static_cast<float>(settings.pixelSize);
+    if (settings.richText) return ParseRichText(text, base, tagBase);
     TextRun plain;
     plain.text = text;
     plain.color = base;

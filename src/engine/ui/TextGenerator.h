@@ -17,6 +17,8 @@ enum class VerticalWrapMode { Truncate, Overflow };
 // How to lay out and draw a text, in pixels.
 struct TextSettings {
     int pixelSize = 32;
+    // The label's font size in its own units, which <size=N> tags are given in; 0: pixels.
+    float fontSizeUnits = 0;
     FontStyle fontStyle = FontStyle::Normal;
     // Colour of text outside colour tags.
     Color color = Color::White();

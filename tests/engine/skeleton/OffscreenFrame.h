@@ -1,40 +1,26 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <functional>
 #include <memory>
 
+#include "../ui/OffscreenTarget.h"
 #include "engine/Math.h"
 #include "engine/World.h"
 #include "engine/ui/Renderer.h"
 
 namespace test {
 
-// A software renderer on an RGBA surface, for tests that look at what the UI drew.
+// The UI renderer drawing a world into an offscreen target, for tests that look at what it drew.
 class OffscreenFrame {
 public:
-    OffscreenFrame(int width, int height)
-        : _surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
-          _sdl(SDL_CreateSoftwareRenderer(_surface)),
-          _renderer(std::make_unique<engine::Renderer>(_sdl)) {}
-    ~OffscreenFrame() {
-        _renderer.reset();
-        SDL_DestroyRenderer(_sdl);
-        SDL_FreeSurface(_surface);
-    }
+    OffscreenFrame(int width, int height) : _target(width, height), _renderer(std::make_unique<engine::Renderer>(_target.renderer)) {}
+    ~OffscreenFrame() { _renderer.reset(); }  // before the target's SDL renderer goes
     OffscreenFrame(const OffscreenFrame&) = delete;
     OffscreenFrame& operator=(const OffscreenFrame&) = delete;
 
     void Draw(engine::World& world) { _renderer->DrawFrame(world); }
-
     // The pixel at (x, y) with y counted up from the bottom, like the UI.
-    SDL_Color At(int x, int yUp) const {
-        const int y = _surface->h - 1 - yUp;
-        const auto* row = static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch;
-        const Uint8* p = row + x * 4;
-        return SDL_Color{p[0], p[1], p[2], p[3]};
-    }
+    SDL_Color At(int x, int yUp) const { return _target.At(x, yUp); }
     // How many pixels of the rectangle (y up) satisfy `test`.
     int Count(engine::Rect area, const std::function<bool(SDL_Color)>& test) const {
         int count = 0;
@@ -45,13 +31,9 @@ public:
         }
         return count;
     }
-    int Width() const { return _surface->w; }
-    int Height() const { return _surface->h; }
-    SDL_Surface* Surface() const { return _surface; }
 
 private:
-    SDL_Surface* _surface;
-    SDL_Renderer* _sdl;
+    OffscreenTarget _target;
     std::unique_ptr<engine::Renderer> _renderer;
 };
 

@@ -123,3 +123,26 @@ TEST(PunchTest, AnEndlessPositionPunchBobsAboutItsRestAndRestartsWithoutDrift) {
 }
 
 }  // namespace
+
+namespace {
+
+// A popup shown again while its punch still swings.
+TEST(PunchTest, PunchingAgainMidSwingKeepsTheRest) {
+    test::TweenWorld scene;
+    engine::Node& other = scene.world.ActiveScene().CreateRoot("other");
+    test::Counter firstCompleted;
+    Tweens::PunchScale(scene.node, Vector3{0.1f, 0.1f, 1}, 0.3f, 5, 1)->OnComplete(firstCompleted.Callback());
+    auto otherPunch = Tweens::PunchScale(other, Vector3{0.1f, 0.1f, 1}, 0.3f, 5, 1);
+    auto bob = Tweens::PunchPosition(scene.node, Vector3{0, -30, 0}, 1.0f, 2, 0.5f);
+    scene.world.StepFrames(4);
+    ASSERT_NE(scene.node.Transform().localScale, Vector3::One());
+    Tweens::PunchScale(scene.node, Vector3{0.1f, 0.1f, 1}, 0.3f, 5, 1);
+    EXPECT_EQ(firstCompleted.calls, 1);
+    EXPECT_EQ(scene.node.Transform().localScale, Vector3::One());
+    EXPECT_TRUE(otherPunch->IsActive()) << "another node's punch is left alone";
+    EXPECT_TRUE(bob->IsActive()) << "a position punch is another channel";
+    scene.world.StepSeconds(1.0);
+    EXPECT_EQ(scene.node.Transform().localScale, Vector3::One());
+}
+
+}  // namespace

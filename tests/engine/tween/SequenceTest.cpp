@@ -171,3 +171,33 @@ TEST(SequenceTest, GoesOnWhenATweenInsideLosesItsNodeOrACallbackKillsTheSequence
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SequenceTest, SequencesNestAndReplayTogether) {
+    test::TweenWorld scene;
+    Values v;
+    Counter innerDone;
+    auto inner = std::make_shared<engine::Sequence>();
+    inner->Append(Values::Linear(v.a, 0.5f)).Append(Values::Linear(v.b, 0.5f)).OnComplete(innerDone.Callback());
+    auto outer = Tweens::CreateSequence();
+    outer->AppendInterval(0.5f).Append(inner).Join(Values::Linear(v.c, 1.0f));
+    outer->SetLoops(2);
+    EXPECT_FLOAT_EQ(outer->Duration(), 1.5f);
+
+    scene.world.StepSeconds(1.25);
+    EXPECT_EQ(v.a, 1.0f);
+    EXPECT_NEAR(v.b, 0.5f, 1e-3f);
+    EXPECT_NEAR(v.c, 0.75f, 1e-3f);
+    scene.world.StepSeconds(0.5);  // 0.25 s into the second loop: everything rewound, waiting
+    EXPECT_EQ(v.a, 0.0f);
+    EXPECT_EQ(v.b, 0.0f);
+    EXPECT_EQ(v.c, 0.0f);
+    EXPECT_EQ(innerDone.calls, 1);
+    scene.world.StepSeconds(1.25);
+    EXPECT_EQ(v.b, 1.0f);
+    EXPECT_EQ(innerDone.calls, 2);
+    EXPECT_TRUE(outer->IsComplete());
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "TestDirs.h"
+#include "engine/Resources.h"
+#include "e2e/XvfbDisplay.h"
+
+namespace {
+
+TEST(WindowedRunTest, OpensARealWindowAndRendersIntoIt) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+    test::XvfbDisplay display;
+    ASSERT_TRUE(display.Ok());
+    test::TempDir dir;
+    std::string command = "env -u SDL_VIDEODRIVER DISPLAY=" + display.Display() + " SDL_AUDIODRIVER=dummy " +
+                          SKETCHFILL_BINARY + " --frames 20 --data-dir " + dir.Path().string() + " --screenshot " +
+                          (dir.Path() / "window.png").string() + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    auto log = engine::ReadFileText(dir.Path() / "sketchfill.log");
+    ASSERT_TRUE(log);
+    EXPECT_NE(log->find("Video: window 540x960"), std::string::npos) << *log;
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "window.png"));
+}
+
+}  // namespace
