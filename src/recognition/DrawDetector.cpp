@@ -10,7 +10,9 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "recognition/GestureData.h"
 
 namespace {
@@ -81,11 +83,34 @@ void DrawDetector::SpawnEffect(engine::Vector2 screenPosition) {
     const engine::Vector3 world = camera.ScreenToWorldPoint(engine::Vector3{screenPosition.x, screenPosition.y, 0.0f});
     std::unique_ptr<engine::Node> effect = drawEffect();
     if (!effect) return;
-    engine::Scene* scene = GetNode().GetScene();
-    engine::Node& spawned =
-        scene != nullptr ? scene->AddRoot(std::move(effect)) : engine::World::Current().ActiveScene().AddRoot(std::move(effect));
-    spawned.Transform().localEulerAngles = engine::Vector3{0.0f, 0.0f, 0.0f};
-    spawned.Transform().SetPosition(engine::Vector3{world.x, world.y, 0.0f});
+    // Lying on the stroke, an effect must not catch the press that starts the next one.
+    for (engine::Graphic* graphic : effect->GetComponentsInChildren<engine::Graphic>(true)) graphic->raycastTarget = false;
+    // UI effects draw only inside a canvas: they go to the top of the surface's own UI tree.
+    engine::Node* root = &GetNode();
+    while (root->Parent() != nullptr) root = root->Parent();
+    engine::Node* spawned = nullptr;
+    if (root != &GetNode()) {
+        spawned = &root->AddChild(std::move(effect));
+    } else {
+        engine::Scene* scene = GetNode().GetScene();
+        spawned = &(scene != nullptr ? *scene : engine::World::Current().ActiveScene()).AddRoot(std::move(effect));
+    }
+    spawned->Transform().localEulerAngles = engine::Vector3{0.0f, 0.0f, 0.0f};
+    spawned->Transform().SetPosition(engine::Vector3{world.x, world.y, 0.0f});
+    _effects.emplace_back(spawned);
+}
+
+void DrawDetector::Update() {
+    std::erase_if(_effects, [](const engine::Ref<engine::Node>& effect) {
+        engine::Node* node = effect.Get();
+        if (node == nullptr) return true;
+        const auto systems = node->GetComponentsInChildren<engine::ParticleSystem>(true);
+        if (systems.empty()) return true;  // nothing tells when it is done: left to its template
+        const bool finished =
+            std::none_of(systems.begin(), systems.end(), [](const engine::ParticleSystem* p) { return p->IsAlive(); });
+        if (finished) engine::Destroy(node);
+        return finished;
+    });
 }
 
 void DrawDetector::OnPointerClick(engine::PointerEventData& /*eventData*/) {}

@@ -46,7 +46,8 @@ public:
     bool clearNotRecognizedLines = false;
     ResultEvent OnRecognize;
     // Spawned where the stroke begins and then along it, at most once per `effectDelay`
-    // seconds of drag time.
+    // seconds of drag time. Copies are decoration: they never take pointer events, and once
+    // their particle systems have finished the surface removes them.
     engine::Prefab drawEffect;
     float effectDelay = 1.0f;
 
@@ -81,6 +82,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDisable() override;
 
 private:
@@ -95,6 +97,7 @@ private:
     float _lastEffectTime = 0.0f;
     // The scene's main camera, found when the scene starts.
     engine::Camera* _mainCamera = nullptr;
+    std::vector<engine::Ref<engine::Node>> _effects;
     bool _isCanDraw = false;
     bool _isProcessingResult = false;
 };

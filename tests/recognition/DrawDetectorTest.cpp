@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiTestScene.h"
 #include "recognition/DrawDetector.h"
@@ -303,15 +304,46 @@ TEST_F(DrawDetectorTest, TrailEffectsFollowAccumulatedDragTime) {
     EXPECT_NEAR(spawnedAt[2] - spawnedAt[0], 2.0, 1.5 * frame);
     EXPECT_GT(spawnedAt[1] - spawnedAt[0], 1.0 - frame / 2);
 
-    // Spawned as scene roots at the finger's world position (the camera maps screen to world
-    // one to one), upright.
+    // Spawned on top of the surface's UI tree at the finger's world position (the camera maps
+    // screen to world one to one), upright.
     std::vector<engine::Node*> effects;
-    for (const auto& root : ui.world.ActiveScene().Roots()) {
-        if (root->Name() == "Effect") effects.push_back(root.get());
+    for (const auto& child : ui.canvasNode->Children()) {
+        if (child->Name() == "Effect") effects.push_back(child.get());
     }
     ASSERT_EQ(effects.size(), 3u);
     EXPECT_EQ(effects[0]->Transform().position(), (engine::Vector3{130, 700, 0}));
     EXPECT_EQ(effects[0]->Transform().localEulerAngles, (engine::Vector3{0, 0, 0}));
+}
+
+TEST_F(DrawDetectorTest, FinishedParticleEffectsGoAwayAndNeverBlockTheNextStroke) {
+    detector->drawEffect = [] {
+        auto node = std::make_unique<engine::Node>("Sparkle");
+        auto& particles = node->AddComponent<engine::ParticleSystem>();
+        particles.settings.looping = false;
+        particles.settings.duration = 0.1f;
+        particles.settings.bursts = {{0, 5}};
+        particles.settings.lifetimeMin = particles.settings.lifetimeMax = 0.2f;
+        particles.settings.sizeMin = particles.settings.sizeMax = 200;
+        particles.playOnAwake = true;
+        node->CreateChild("Glow").AddComponent<engine::Graphic>();
+        return node;
+    };
+    const auto sparkles = [&] {
+        int count = 0;
+        for (const auto& child : ui.canvasNode->Children()) count += child->Name() == "Sparkle" ? 1 : 0;
+        return count;
+    };
+    Stroke(Horizontal(700));
+    ui.world.StepFrames(1);
+    EXPECT_EQ(sparkles(), 1);
+    // A press right on the live effect still starts a stroke on the surface.
+    Stroke(Horizontal(700));
+    ui.world.StepFrames(1);
+    ASSERT_EQ(deliveries.size(), 2u);
+    EXPECT_EQ(sparkles(), 2);
+
+    ui.world.StepSeconds(0.5);
+    EXPECT_EQ(sparkles(), 0);
 }
 
 TEST_F(DrawDetectorTest, StrokeInterruptedByDisablingIsNotJoinedToTheNextOne) {
