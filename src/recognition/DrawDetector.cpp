@@ -41,10 +41,10 @@ void DrawDetector::Start() {
     UpdateLines();
 }
 
-void DrawDetector::OnDisable() {
-    // Deactivation stops the routine that would deliver the result; without this the surface
-    // would ignore every stroke once it is shown again.
-    if (!_isProcessingResult) return;
+void DrawDetector::OnEnable() {
+    // Hiding the surface stops the routine that would have delivered the result; without this
+    // the surface would ignore every stroke once it is shown again.
+    if (!_isProcessingResult || _finishDrag.IsRunning()) return;
     _isProcessingResult = false;
     ClearLines();
 }
@@ -141,7 +141,7 @@ void DrawDetector::OnEndDrag(engine::PointerEventData& eventData) {
     _currentTime = 0.0f;
     _lastEffectTime = 0.0f;
     _isProcessingResult = true;
-    StartRoutine(FinishDrag(eventData.position));
+    _finishDrag = StartRoutine(FinishDrag(eventData.position));
 }
 
 std::shared_ptr<const RecognitionResult> DrawDetector::RecognizeStroke() {

@@ -83,7 +83,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDisable() override;
+    void OnEnable() override;
 
 private:
     bool CanHandleStroke() const { return _isCanDraw && !_isProcessingResult; }
@@ -100,4 +100,5 @@ private:
     std::vector<engine::Ref<engine::Node>> _effects;
     bool _isCanDraw = false;
     bool _isProcessingResult = false;
+    engine::RoutineHandle _finishDrag;
 };

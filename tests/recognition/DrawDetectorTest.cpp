@@ -373,7 +373,6 @@ TEST_F(DrawDetectorTest, SurfaceHiddenWhileProcessingIsReadyWhenShownAgain) {
     ui.world.StepFrames(2);
     EXPECT_TRUE(deliveries.empty());
     surface->SetActive(true);
-    ui.world.StepFrames(1);
     EXPECT_FALSE(detector->IsProcessingResult());
     EXPECT_TRUE(detector->DataLine().points.empty());
 
@@ -381,6 +380,14 @@ TEST_F(DrawDetectorTest, SurfaceHiddenWhileProcessingIsReadyWhenShownAgain) {
     ui.world.StepFrames(1);
     ASSERT_EQ(deliveries.size(), 1u);
     EXPECT_EQ(deliveries[0].result->gesture, horizontal);
+
+    // Switching only the component off and on leaves a pending result to arrive as usual.
+    Stroke(Horizontal(700));
+    detector->SetEnabled(false);
+    detector->SetEnabled(true);
+    EXPECT_TRUE(detector->IsProcessingResult());
+    ui.world.StepFrames(1);
+    EXPECT_EQ(deliveries.size(), 2u);
 }
 
 TEST_F(DrawDetectorTest, WithoutRecognizerOrWithAFailingListenerTheSurfaceStaysUsable) {
