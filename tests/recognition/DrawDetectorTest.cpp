@@ -404,6 +404,21 @@ TEST_F(DrawDetectorTest, WithoutRecognizerOrWithAFailingListenerTheSurfaceStaysU
     EXPECT_TRUE(detector->DataLine().points.empty());
 }
 
+TEST(DrawDetectorSpace, ScreenPixelsMapThroughTheScaledCanvasToFractionsOfTheSurface) {
+    // A half-size window: the canvas maps its 1080 × 1920 reference units onto 540 × 960 pixels.
+    test::UiTestScene ui(540, 960);
+    engine::Node& surface = ui.Box("surface", {100, 200, 800, 1000});
+    auto& detector = surface.AddComponent<DrawDetector>();
+    ui.world.StepFrames(1);
+    EXPECT_EQ(detector.RealToLine({250, 350}), (Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(detector.RealToLine({50, 100}), (Vector2{0, 0}));
+    EXPECT_EQ(detector.RealToLine({450, 600}), (Vector2{1, 1}));
+    EXPECT_EQ(detector.RealToLine({0, 900}), (Vector2{0, 1}));
+
+    surface.Transform().sizeDelta = {0, 1000};
+    EXPECT_EQ(detector.RealToLine({250, 350}), (Vector2{0, 0.5f}));
+}
+
 TEST(DrawDetectorSettings, LineCountsStayWithinOneToTen) {
     DrawDetector detector;
     detector.SetMinLines(0);
