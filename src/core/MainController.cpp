@@ -37,6 +37,8 @@ void MainController::Awake() {
                                ? engine::Screen::Height() * CONST::CANVAS_WIDTH / engine::Screen::Width()
                                : CONST::CANVAS_HEIGHT;
     engine::Log::Debug(std::to_string(CONST::SCREEN_WIDTH) + "x" + std::to_string(CONST::SCREEN_HEIGHT));
+    // The player data loads here, before any controller reads it.
+    DataManager::Instance();
 
     Audio = GetComponentInChildren<AudioController>(true);
     if (Audio) Audio->PlayLoop(DATA_RESOURCES::AUDIO::MUSIC_BACKGROUND);

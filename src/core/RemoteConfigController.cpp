@@ -186,8 +186,10 @@ void LogMappingError(const std::string& mapping, const std::string& key, const s
     engine::Log::Error(mapping + " stopped at \"" + key + "\": " + error.what());
 }
 
+// Null once the services are shut down, so that a completion arriving after shutdown does not
+// bring up a fresh set.
 platform::IRemoteConfigService* Service() {
-    return platform::Platform::Services().remoteConfig.get();
+    return platform::Platform::IsInstalled() ? platform::Platform::Services().remoteConfig.get() : nullptr;
 }
 
 std::string LocalText(std::chrono::system_clock::time_point instant) {
@@ -226,8 +228,13 @@ void RemoteConfigController::InitializeRemoteConfig() {
 
 void RemoteConfigController::Fetch() {
     engine::Log::Debug("Fetching data...");
+    IRemoteConfigService* service = Service();
+    if (service == nullptr) {
+        _isFetchDone = true;
+        return;
+    }
     engine::Ref<RemoteConfigController> self(this);
-    Service()->FetchAsync(std::chrono::seconds(0), [self](platform::FetchTaskOutcome outcome) {
+    service->FetchAsync(std::chrono::seconds(0), [self](platform::FetchTaskOutcome outcome) {
         if (self) self->OnFetchCompleted(outcome);
     });
 }
@@ -239,12 +246,17 @@ void RemoteConfigController::OnFetchCompleted(platform::FetchTaskOutcome outcome
         case platform::FetchTaskOutcome::Completed: engine::Log::Debug("Fetch completed successfully!"); break;
     }
     IRemoteConfigService* service = Service();
+    if (service == nullptr) {
+        _isFetchDone = true;
+        return;
+    }
     platform::FetchInfo info = service->Info();
     switch (info.status) {
         case platform::LastFetchStatus::Success: {
             engine::Ref<RemoteConfigController> self(this);
             service->ActivateAsync([self](bool /*activated*/) {
                 IRemoteConfigService* active = Service();
+                if (active == nullptr) return;
                 ApplyConfigGame(*active);
                 ApplyLevelConfig(*active);
                 if (self) self->_isFetchDone = true;

@@ -2,6 +2,7 @@
 
 #include "StartupFixture.h"
 #include "core/AppSettings.h"
+#include "engine/Prefabs.h"
 
 namespace {
 
@@ -68,6 +69,24 @@ TEST_F(GemTest, UtilitiesCloneThroughJsonAndVisitNestedMaps) {
     std::vector<std::function<void(int)>> actions{[&](int v) { seen.push_back(std::to_string(v)); }, nullptr};
     BaseController::InvokeAction(actions, 7);
     EXPECT_EQ(seen.back(), "7");
+}
+
+TEST_F(GemTest, TemplatesBecomeRootsOfTheActiveSceneAndChildrenCanBeCleared) {
+    engine::Prefabs::Register("Prefabs/TestThing", [] {
+        auto node = std::make_unique<engine::Node>("Thing");
+        node->AddComponent<RemoteConfigController>();
+        node->CreateChild("a");
+        node->CreateChild("b");
+        return node;
+    });
+    auto* made = BaseController::CreateFromTemplate<RemoteConfigController>("Prefabs/TestThing");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetNode().Parent(), nullptr);
+    EXPECT_EQ(BaseController::CreateFromTemplate("Prefabs/Missing"), nullptr);
+    BaseController::RemoveAllChildren(made->GetNode());
+    world->StepFrames(1);
+    EXPECT_EQ(made->GetNode().ChildCount(), 0u);
+    engine::Prefabs::Clear();
 }
 
 TEST(ConnectionVerdict, DependsOnTheProbeMarker) {

@@ -54,6 +54,11 @@ TEST_F(LoadingSceneTest, SceneDataLoadedFirstHoldsTheBarAtFullUntilTheFetchIsDon
     ASSERT_TRUE(InScene("Loading"));
     EXPECT_EQ(Loading()->LoadingText(), "100%");
     EXPECT_FLOAT_EQ(Loading()->SliderValue(), 1.0f);
+    // The widgets on screen show the same.
+    ASSERT_TRUE(Loading()->sliderBar && Loading()->loadingText);
+    EXPECT_TRUE(Loading()->sliderBar->GetNode().ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(Loading()->sliderBar->value(), 1.0f);
+    EXPECT_EQ(Loading()->loadingText->text(), "100%");
     EXPECT_FALSE(FetchDone());
 
     server.Release();
