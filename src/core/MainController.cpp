@@ -8,7 +8,7 @@
 #include "core/ConfigGame.h"
 #include "core/DATA_RESOURCES.h"
 #include "core/DataManager.h"
-#include "core/FrameSettings.h"
+#include "engine/FrameSettings.h"
 #include "core/GameInfo.h"
 #include "core/RemoteConfigController.h"
 #include "engine/Log.h"
@@ -67,10 +67,10 @@ void MainController::OnDestroy() {
 }
 
 void MainController::ApplyFrameSettings() {
-    FrameSettings::VSync = false;
-    FrameSettings::TargetFrameRate = 60;
-    FrameSettings::ScreenNeverSleeps = true;
-    FrameSettings::MultiTouchEnabled = false;
+    engine::FrameSettings::VSync = false;
+    engine::FrameSettings::TargetFrameRate = 60;
+    engine::FrameSettings::ScreenNeverSleeps = true;
+    engine::FrameSettings::MultiTouchEnabled = false;
 }
 
 void MainController::StartSocialSdk() {

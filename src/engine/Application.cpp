@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/FrameSettings.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -32,7 +33,6 @@ bool Application::DisplayAvailable() {
 bool Application::Initialise() {
     _headless = _options.headless || !DisplayAvailable();
     if (_headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");  // the screen never sleeps while playing
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         if (!_headless) {
             Log::Error(std::string("No display (") + SDL_GetError() + "); running headless");
@@ -127,9 +127,24 @@ void Application::PumpEvents() {
     }
 }
 
+void Application::ApplyFrameSettings() {
+    if (FrameSettings::VSync != _appliedVSync && _renderer != nullptr && !_headless) {
+        _appliedVSync = FrameSettings::VSync;
+        SDL_RenderSetVSync(_renderer, _appliedVSync ? 1 : 0);
+    }
+    if (FrameSettings::ScreenNeverSleeps != _appliedNeverSleeps) {
+        _appliedNeverSleeps = FrameSettings::ScreenNeverSleeps;
+        if (_appliedNeverSleeps) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
+    }
+}
+
 int Application::Run() {
     using Clock = std::chrono::steady_clock;
-    constexpr double FRAME_SECONDS = 1.0 / 60.0;
+    constexpr int DEFAULT_FRAME_RATE = 60;
     auto previous = Clock::now();
     long long frames = 0;
     double gameTime = 0;
@@ -140,10 +155,13 @@ int Application::Run() {
         previous = now;
         // A long stall (debugger, suspended laptop) must not make the game leap ahead.
         if (delta > 0.1) delta = 0.1;
+        int frameRate = FrameSettings::TargetFrameRate > 0 ? FrameSettings::TargetFrameRate : DEFAULT_FRAME_RATE;
+        const double FRAME_SECONDS = 1.0 / frameRate;
         if (frames == 0) delta = FRAME_SECONDS;
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
         _world->Tick(delta);
+        ApplyFrameSettings();
         ++frames;
         gameTime += delta;
         bool last = (_options.frames > 0 && frames >= _options.frames) ||

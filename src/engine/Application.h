@@ -57,6 +57,8 @@ private:
     void PumpEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void SetPaused(bool paused);
+    // Brings vertical sync and the screen saver in line with FrameSettings.
+    void ApplyFrameSettings();
 
     ApplicationOptions _options;
     std::unique_ptr<World> _world;
@@ -67,6 +69,8 @@ private:
     bool _sdlStarted = false;
     bool _quitRequested = false;
     bool _paused = false;
+    bool _appliedVSync = false;  // renderers are created without vertical sync
+    bool _appliedNeverSleeps = false;
     int _width = 0;
     int _height = 0;
     std::vector<std::function<void(const SDL_Event&)>> _eventHandlers;
