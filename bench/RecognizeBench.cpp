@@ -111,7 +111,7 @@ std::vector<Vector2> Wobbly(std::vector<Vector2> shape, unsigned seed) {
         const int steps = 3 + static_cast<int>(i % 4);
         for (int s = 0; s < steps; ++s) {
             const float f = static_cast<float>(s) / static_cast<float>(steps);
-            const Vector2 p = shape[i] + f * (shape[i + 1] - shape[i]);
+            const Vector2 p = shape[i] + (shape[i + 1] - shape[i]) * f;
             points.push_back({300 + 150 * (p.x + wobble(random)), 500 + 150 * (p.y + wobble(random))});
         }
     }

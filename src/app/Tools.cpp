@@ -22,6 +22,9 @@ constexpr ToolEntry TOOLS[] = {
     {"eval-patterns", "judge patterns against logs of people's strokes (--strokes DIR --map ...)",
      &RunEvalPatternsCommand},
     {"synth-sounds", "write the game's synthesised sounds (--out DIR)", &SynthSoundsCommand::Run},
+    {"recognize", "recognise a drawing against patterns (--stroke S.json --pattern P.json ...)", &RunRecognizeCommand},
+    {"eval-patterns", "judge patterns against recorded strokes (--strokes DIR --map gesture=Pattern,...)",
+     &RunEvalPatternsCommand},
 };
 
 }  // namespace

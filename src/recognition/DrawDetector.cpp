@@ -1,69 +1,65 @@
 #include "recognition/DrawDetector.h"
 
 #include <algorithm>
-#include <exception>
-#include <string>
 
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
-#include "engine/World.h"
 #include "engine/ui/Camera.h"
-#include "recognition/GestureData.h"
 
 namespace {
 
-::Vector2 ToGesture(engine::Vector2 p) { return ::Vector2{p.x, p.y}; }
+constexpr int MIN_LINES_LIMIT = 1;
+constexpr int MAX_LINES_LIMIT = 10;
 
-float Fraction(float value, float min, float size) {
+float Fraction(float value, float start, float size) {
     if (size == 0.0f) return 0.0f;
-    return std::clamp((value - min) / size, 0.0f, 1.0f);
+    return std::clamp((value - start) / size, 0.0f, 1.0f);
 }
 
 }  // namespace
 
-void DrawDetector::SetMinLines(int value) { minLines = std::clamp(value, 1, 10); }
+void DrawDetector::SetMinLines(int value) { minLines = std::clamp(value, MIN_LINES_LIMIT, MAX_LINES_LIMIT); }
+void DrawDetector::SetMaxLines(int value) { maxLines = std::clamp(value, MIN_LINES_LIMIT, MAX_LINES_LIMIT); }
 
-void DrawDetector::SetMaxLines(int value) { maxLines = std::clamp(value, 1, 10); }
-
-void DrawDetector::OnValidate() { maxLines = std::max(maxLines, minLines); }
+void DrawDetector::OnValidate() {
+    if (maxLines < minLines) maxLines = minLines;
+}
 
 void DrawDetector::Start() {
-    if (UILineRenderer* shown = line.Get()) {
-        shown->relativeSize = true;
-        shown->LineList = false;
+    if (line) {
+        line->relativeSize = true;
+        line->LineList = false;
     }
+    rectTransform = &Transform();
     _mainCamera = &engine::Camera::Main();
     UpdateLines();
 }
 
 void DrawDetector::OnDisable() {
-    // Deactivation stops the routine that would deliver the result; without this the surface
-    // would ignore every stroke once it is shown again.
     if (!_isProcessingResult) return;
     _isProcessingResult = false;
     ClearLines();
 }
 
-engine::Vector2 DrawDetector::RealToLine(engine::Vector2 position) const {
-    const engine::RectTransform& surface = Transform();
-    const engine::Vector3 local = surface.InverseTransformPoint(engine::Vector3{position.x, position.y, 0.0f});
-    const engine::Rect r = surface.rect();
-    return engine::Vector2{Fraction(local.x, r.xMin(), r.width), Fraction(local.y, r.yMin(), r.height)};
-}
-
 void DrawDetector::UpdateLines() {
-    UILineRenderer* shown = line.Get();
-    if (shown == nullptr) return;
-    shown->Points.clear();
-    shown->SetVerticesDirty();
+    if (!line) return;
+    line->Points = std::vector<engine::Vector2>{};
+    line->SetVerticesDirty();
     std::vector<engine::Vector2> normalised;
     normalised.reserve(dataLine->points.size());
-    for (const ::Vector2& p : dataLine->points) normalised.push_back(RealToLine(engine::Vector2{p.x, p.y}));
-    shown->Points = std::move(normalised);
-    shown->SetVerticesDirty();
+    for (const engine::Vector2 p : dataLine->points) normalised.push_back(RealToLine(p));
+    line->Points = std::move(normalised);
+    line->SetVerticesDirty();
+}
+
+engine::Vector2 DrawDetector::RealToLine(engine::Vector2 position) const {
+    const engine::RectTransform& t = rectTransform ? *rectTransform : Transform();
+    // The camera maps screen to world as the identity, so the screen point is a world point.
+    const engine::Vector3 local = t.InverseTransformPoint(engine::Vector3{position.x, position.y, 0});
+    const engine::Rect r = t.rect();
+    return {Fraction(local.x, r.xMin(), r.width), Fraction(local.y, r.yMin(), r.height)};
 }
 
 void DrawDetector::ClearLines() {
@@ -71,36 +67,27 @@ void DrawDetector::ClearLines() {
     UpdateLines();
 }
 
-void DrawDetector::AddPoint(engine::Vector2 screenPosition) {
-    dataLine->points.push_back(ToGesture(screenPosition));
-    UpdateLines();
-}
-
-void DrawDetector::SpawnEffect(engine::Vector2 screenPosition) {
-    const engine::Camera& camera = _mainCamera != nullptr ? *_mainCamera : engine::Camera::Main();
-    const engine::Vector3 world = camera.ScreenToWorldPoint(engine::Vector3{screenPosition.x, screenPosition.y, 0.0f});
-    std::unique_ptr<engine::Node> effect = drawEffect();
-    if (!effect) return;
-    engine::Scene* scene = GetNode().GetScene();
-    engine::Node& spawned =
-        scene != nullptr ? scene->AddRoot(std::move(effect)) : engine::World::Current().ActiveScene().AddRoot(std::move(effect));
-    spawned.Transform().localEulerAngles = engine::Vector3{0.0f, 0.0f, 0.0f};
-    spawned.Transform().SetPosition(engine::Vector3{world.x, world.y, 0.0f});
-}
-
 void DrawDetector::OnPointerClick(engine::PointerEventData& /*eventData*/) {}
 
+void DrawDetector::SpawnEffect(engine::Vector2 screenPosition) {
+    const engine::Camera& camera = _mainCamera ? *_mainCamera : engine::Camera::Main();
+    const engine::Vector3 w = camera.ScreenToWorldPoint(engine::Vector3{screenPosition.x, screenPosition.y, 0});
+    engine::Scene* scene = GetNode().GetScene();
+    if (!scene) return;
+    engine::Node& effect = engine::Instantiate(drawEffect, *scene);
+    effect.Transform().SetPosition(engine::Vector3{w.x, w.y, 0});
+}
+
 void DrawDetector::OnBeginDrag(engine::PointerEventData& eventData) {
-    if (!CanHandleStroke()) return;
-    // A stroke cut short by disabling drawing never reached the recogniser; starting the next
-    // one on top of it would judge two unrelated strokes as one.
-    dataLine->points.clear();
-    AddPoint(eventData.position);
+    if (!Accepts()) return;
+    dataLine->points.push_back(eventData.position);
+    UpdateLines();
+    // The first effect marks the start; it does not count towards the trail's timing.
     if (drawEffect) SpawnEffect(eventData.position);
 }
 
 void DrawDetector::OnDrag(engine::PointerEventData& eventData) {
-    if (!CanHandleStroke()) return;
+    if (!Accepts()) return;
     if (drawEffect) {
         _currentTime += engine::Time::DeltaTime();
         if (_currentTime - _lastEffectTime > effectDelay) {
@@ -108,46 +95,40 @@ void DrawDetector::OnDrag(engine::PointerEventData& eventData) {
             _lastEffectTime = _currentTime;
         }
     }
-    AddPoint(eventData.position);
+    dataLine->points.push_back(eventData.position);
+    UpdateLines();
 }
 
 void DrawDetector::OnEndDrag(engine::PointerEventData& eventData) {
-    if (!CanHandleStroke()) return;
+    if (!Accepts()) return;
     _currentTime = 0.0f;
     _lastEffectTime = 0.0f;
     _isProcessingResult = true;
     StartRoutine(FinishDrag(eventData.position));
 }
 
-std::shared_ptr<const RecognitionResult> DrawDetector::RecognizeStroke() {
-    if (!recognizer) {
-        engine::Log::Info("==> DrawDetector: a stroke ended without a recognizer; nothing recognised");
-        return RecognitionResult::Empty();
-    }
+engine::Routine DrawDetector::FinishDrag(engine::Vector2 endPosition) {
+    dataLine->points.push_back(FixedPosition(endPosition));
+    UpdateLines();
     GestureData data;
+    data.lines.push_back(dataLine);
     if (fixedArea) {
         auto normalised = std::make_shared<GestureLine>();
         normalised->closedLine = dataLine->closedLine;
-        normalised->points.reserve(dataLine->points.size());
-        for (const ::Vector2& p : dataLine->points) normalised->points.push_back(ToGesture(RealToLine(engine::Vector2{p.x, p.y})));
-        data.lines.push_back(std::move(normalised));
+        for (const engine::Vector2 p : dataLine->points) normalised->points.push_back(RealToLine(p));
+        data.lines = {normalised};
+    }
+    std::shared_ptr<const RecognitionResult> result;
+    if (recognizer) {
+        result = recognizer->Recognize(data, !fixedArea);
     } else {
-        data.lines.push_back(dataLine);
+        // The judge never leaves drawing on without a recogniser; if it does, nothing matched.
+        engine::Log::Error("DrawDetector: a stroke ended with no recognizer set");
+        result = RecognitionResult::Empty();
     }
-    try {
-        return recognizer->Recognize(data, !fixedArea);
-    } catch (const std::exception& error) {
-        engine::Log::Error(std::string("==> DrawDetector: recognition failed: ") + error.what());
-        return RecognitionResult::Empty();
-    }
-}
-
-engine::Routine DrawDetector::FinishDrag(engine::Vector2 endPosition) {
-    AddPoint(FixedPosition(endPosition));
-    std::shared_ptr<const RecognitionResult> result = RecognizeStroke();
     co_await engine::Until{[&result] { return result != nullptr; }};
 
-    if (result->gesture && result->score.score() >= scoreToAccept) {
+    if (result != RecognitionResult::Empty() && result->gesture && result->score.score() >= scoreToAccept) {
         OnRecognize.Invoke(result);
         _isProcessingResult = false;
     } else {

@@ -32,14 +32,14 @@ GestureData GestureNormalizer::NormalizeClosedLines(const GestureData& data) {
         if (line.closedLine) {
             const Vector2 first = line.points.front();
             const Vector2 last = line.points.back();
-            copy->points.push_back(last + CLOSING_FRACTION * (first - last));
+            copy->points.push_back(last + (first - last) * CLOSING_FRACTION);
         }
         result.lines.push_back(std::move(copy));
     }
     return result;
 }
 
-Rect GestureNormalizer::CalcRect(const GestureData& data) {
+engine::Rect GestureNormalizer::CalcRect(const GestureData& data) {
     if (data.lines.empty()) throw std::out_of_range("CalcRect on a drawing without lines");
     const Vector2 start = CheckedLine(data.lines.front()).points.front();
     float xMin = start.x, xMax = start.x, yMin = start.y, yMax = start.y;
@@ -53,11 +53,11 @@ Rect GestureNormalizer::CalcRect(const GestureData& data) {
     }
     const float side = std::max(xMax - xMin, yMax - yMin);
     const Vector2 centre{(xMin + xMax) / 2.0f, (yMin + yMax) / 2.0f};
-    return Rect{centre.x - side / 2.0f, centre.y - side / 2.0f, side, side};
+    return engine::Rect{centre.x - side / 2.0f, centre.y - side / 2.0f, side, side};
 }
 
 GestureData GestureNormalizer::NormalizeScale(const GestureData& data) {
-    const Rect r = CalcRect(data);
+    const engine::Rect r = CalcRect(data);
     GestureData result;
     result.lines.reserve(data.lines.size());
     for (const auto& source : data.lines) {
@@ -122,7 +122,7 @@ Vector2 GestureNormalizer::FindByNormalized(const std::vector<Vector2>& vs, cons
             if (matched) *matched = i;
             const float span = ts[i + 1] - ts[i];
             const float f = ts[i] == ts[i + 1] ? 0.0f : Clamp01((t - ts[i]) / span);
-            return vs[i] + f * (vs[i + 1] - vs[i]);
+            return vs[i] + (vs[i + 1] - vs[i]) * f;
         }
     }
     return t > 0.5f ? vs.back() : vs.front();

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "recognition/GestureData.h"
-#include "recognition/Rect.h"
+#include "engine/Math.h"
 
 // Brings a drawing or a pattern's shape into the canonical form that scoring compares: closed
 // lines get their closing point, the whole drawing is optionally scaled into the unit square by
@@ -25,7 +25,7 @@ public:
                                      Segments segments = Segments::Search);
     static GestureData NormalizeClosedLines(const GestureData& data);
     static GestureData NormalizeScale(const GestureData& data);
-    static Rect CalcRect(const GestureData& data);
+    static engine::Rect CalcRect(const GestureData& data);
     static GestureData NormalizeDistribution(const GestureData& data, int n, Segments segments = Segments::Search);
     static std::vector<Vector2> NormalizeDistribution(const std::vector<Vector2>& path, int n,
                                                       Segments segments = Segments::Search);

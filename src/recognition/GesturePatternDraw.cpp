@@ -1,13 +1,8 @@
 #include "recognition/GesturePatternDraw.h"
 
 #include <algorithm>
-#include <vector>
 
-namespace {
-
-engine::Vector2 ToEngine(::Vector2 p) { return engine::Vector2{p.x, p.y}; }
-
-}  // namespace
+#include "engine/RectTransform.h"
 
 void GesturePatternDraw::OnValidate() {
     relativeSize = true;
@@ -18,32 +13,29 @@ void GesturePatternDraw::OnValidate() {
 
 void GesturePatternDraw::DrawPattern() {
     if (!pattern) return;
-    // The cross is sized in local units, but every point is scaled by the rectangle when the
-    // geometry is built; dividing by that scale here keeps the cross square and centred on the
-    // line's end whatever the rectangle measures.
-    const engine::Vector2 scale = PointScale();
-    const float halfX = scale.x != 0.0f ? endingSize / scale.x : 0.0f;
-    const float halfY = scale.y != 0.0f ? endingSize / scale.y : 0.0f;
-
-    std::vector<engine::Vector2> collected;
+    std::vector<engine::Vector2> points;
+    const engine::Rect r = Transform().rect();
     for (const auto& line : pattern->gesture.lines) {
         if (!line || line->points.empty()) continue;
-        const std::vector<::Vector2>& points = line->points;
-        const std::size_t count = points.size();
+        const std::vector<engine::Vector2>& p = line->points;
+        const std::size_t count = p.size();
         const std::size_t segments = line->closedLine ? count : count - 1;
         for (std::size_t j = 0; j < segments; ++j) {
-            collected.push_back(ToEngine(points[j]));
-            collected.push_back(ToEngine(points[(j + 1) % count]));
+            points.push_back(p[j]);
+            points.push_back(p[(j + 1) % count]);
         }
-        if (endingSize > 0.0f) {
-            const engine::Vector2 end = ToEngine(points.back());
-            collected.push_back(end - engine::Vector2{halfX, halfY});
-            collected.push_back(end + engine::Vector2{halfX, halfY});
-            collected.push_back(end - engine::Vector2{halfX, -halfY});
-            collected.push_back(end + engine::Vector2{halfX, -halfY});
+        // The cross sits on the line's end with arms of endingSize local units, expressed in the
+        // units the points are drawn in (fractions of the rectangle when relativeSize is on).
+        const bool measurable = !relativeSize || (r.width > 0.0f && r.height > 0.0f);
+        if (endingSize > 0.0f && measurable) {
+            const engine::Vector2 end = p.back();
+            const engine::Vector2 arm = relativeSize ? engine::Vector2{endingSize / r.width, endingSize / r.height}
+                                                     : engine::Vector2{endingSize, endingSize};
+            const engine::Vector2 flipped{arm.x, -arm.y};
+            points.insert(points.end(), {end - arm, end + arm, end - flipped, end + flipped});
         }
     }
-    Points = std::move(collected);
+    Points = std::move(points);
 }
 
 void GesturePatternDraw::OnPopulateMesh(engine::VertexHelper& mesh) {

@@ -5,18 +5,18 @@
 #include "recognition/GesturePattern.h"
 #include "recognition/UILineRenderer.h"
 
-// Previews a stored pattern: every line of its shape as separate segments (a closed line with
-// its closing segment), with an optional cross marking where each line ends, so that an author
-// sees the direction a line is meant to be drawn in.
+// Previews a pattern as separate segments, closing segment included for closed lines, with an
+// optional cross marking where each line ends.
 class GesturePatternDraw : public UILineRenderer {
 public:
     std::shared_ptr<const GesturePattern> pattern;
-    // Half the size of the end cross in the rectangle's local units; 0 draws no cross.
+    // Half the size of the end cross in local units; 0 draws none.
     float endingSize = 0.0f;
 
-    // Applies the preview's fixed settings after its values were edited and rebuilds.
+    // Applies changed settings: points are fractions of the rectangle drawn as separate
+    // segments, and the cross size is never negative.
     void OnValidate();
-    // Fills `Points` from the pattern; leaves them as they are when there is no pattern.
+    // Fills Points from the pattern (left unchanged when there is no pattern).
     void DrawPattern();
 
 protected:

@@ -27,13 +27,16 @@ int NearestStart(const PreparedDrawingLine& drawn, const PreparedLineDirection& 
     return nearest;
 }
 
-float PositionDistance(const PreparedDrawingLine& drawn, const PreparedLineDirection& pattern, int shift) {
-    float position = 0.0f;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(COUNT); ++k) {
-        position += GestureMath::PositionTerm({drawn.xs[k], drawn.ys[k]},
-                                              {pattern.xs[shift + k], pattern.ys[shift + k]});
+// A rough likeness (squared distances at every fifth point) for choosing which comparison to
+// score first; only that choice depends on it, never a result.
+float Roughly(const PreparedDrawingLine& drawn, const PreparedLineDirection& pattern, int shift) {
+    float sum = 0.0f;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(COUNT); k += 5) {
+        const float dx = drawn.xs[k] - pattern.xs[static_cast<std::size_t>(shift) + k];
+        const float dy = drawn.ys[k] - pattern.ys[static_cast<std::size_t>(shift) + k];
+        sum += dx * dx + dy * dy;
     }
-    return position;
+    return sum;
 }
 
 }  // namespace
@@ -56,15 +59,15 @@ std::optional<Score> PatternSearch::Compare(const PreparedDrawingLine& drawn, co
                                               {qx[i], qy[i]});
     }
     // Terms outside the turning range are |0 - 0| / 360 on both sides and add nothing.
-    const float* c2 = pattern.CurvatureAt(shift);
     float curvature = 0.0f;
     for (int k = GestureMath::DIRECTION_WINDOW; k <= pattern.curvatureLast; ++k) {
-        curvature += GestureMath::CurvatureTerm(drawn.curvature[static_cast<std::size_t>(k)], c2[k]);
+        curvature += GestureMath::CurvatureTerm(drawn.curvature[static_cast<std::size_t>(k)], pattern.Curvature(k, shift));
     }
     if (bounds.Excludes(Score{position, curvature, 0.0f}.score())) return std::nullopt;
-    const float* a2 = pattern.AnglesAt(shift);
     float angle = 0.0f;
-    for (int k = 0; k < COUNT; ++k) angle += GestureMath::AngleTerm(drawn.angles[static_cast<std::size_t>(k)], a2[k]);
+    for (int k = 0; k < COUNT; ++k) {
+        angle += GestureMath::AngleTerm(drawn.angles[static_cast<std::size_t>(k)], pattern.Angle(k, shift));
+    }
     return Score{position, curvature, angle};
 }
 
@@ -121,7 +124,7 @@ float PatternSearch::SeedScore(const PreparedDrawing& drawing, const std::vector
     float likeliestPosition = 0.0f;
     const auto consider = [&](const PreparedLineDirection& direction) {
         const int shift = NearestStart(drawn, direction);
-        const float position = PositionDistance(drawn, direction, shift);
+        const float position = Roughly(drawn, direction, shift);
         if (!likeliest || position < likeliestPosition) {
             likeliest = &direction;
             likeliestShift = shift;

@@ -67,8 +67,9 @@ PreparedLineDirection PreparedPattern::Prepare(const std::vector<Vector2>& point
         prepared.xs[static_cast<std::size_t>(j)] = p.x;
         prepared.ys[static_cast<std::size_t>(j)] = p.y;
     }
-    prepared.angles.reserve(static_cast<std::size_t>(prepared.shiftCount) * COUNT);
-    prepared.curvature.reserve(static_cast<std::size_t>(prepared.shiftCount) * COUNT);
+    prepared.stride = prepared.shiftCount + PreparedLineDirection::LANE_PADDING;
+    prepared.angles.assign(static_cast<std::size_t>(prepared.stride) * COUNT, 0.0f);
+    prepared.curvature.assign(static_cast<std::size_t>(prepared.stride) * COUNT, 0.0f);
     std::vector<Vector2> compared(static_cast<std::size_t>(comparedCount));
     for (int shift = 0; shift < prepared.shiftCount; ++shift) {
         // Exactly the list the reference compares from this starting point, through its own
@@ -78,8 +79,11 @@ PreparedLineDirection PreparedPattern::Prepare(const std::vector<Vector2>& point
         }
         const std::vector<float> angles = LiteralRecognizer::CalcAngles(compared);
         const std::vector<float> curvature = LiteralRecognizer::CalcCurvature(compared);
-        prepared.angles.insert(prepared.angles.end(), angles.begin(), angles.begin() + COUNT);
-        prepared.curvature.insert(prepared.curvature.end(), curvature.begin(), curvature.begin() + COUNT);
+        for (int k = 0; k < COUNT; ++k) {
+            const auto index = static_cast<std::size_t>(k * prepared.stride + shift);
+            prepared.angles[index] = angles[static_cast<std::size_t>(k)];
+            prepared.curvature[index] = curvature[static_cast<std::size_t>(k)];
+        }
     }
     return prepared;
 }

@@ -22,12 +22,20 @@ struct PreparedLineDirection {
     // values follow, so that several starting points can be read side by side past the last one.
     std::vector<float> xs;
     std::vector<float> ys;
-    // COUNT values per shift: local directions and turning of the line as compared from there.
+    // Local directions and turning of the line as compared from each start, stored point-major
+    // (value k of every start side by side, `stride` apart) so that consecutive starts are
+    // read together; LANE_PADDING zero columns follow the last start.
+    int stride = 1 + LANE_PADDING;
     std::vector<float> angles;
     std::vector<float> curvature;
 
-    const float* AnglesAt(int shift) const { return angles.data() + static_cast<std::size_t>(shift) * COUNT; }
-    const float* CurvatureAt(int shift) const { return curvature.data() + static_cast<std::size_t>(shift) * COUNT; }
+    float Angle(int k, int shift) const { return angles[Index(k, shift)]; }
+    float Curvature(int k, int shift) const { return curvature[Index(k, shift)]; }
+    const float* AngleColumn(int k, int shift) const { return angles.data() + Index(k, shift); }
+    const float* CurvatureColumn(int k, int shift) const { return curvature.data() + Index(k, shift); }
+
+private:
+    std::size_t Index(int k, int shift) const { return static_cast<std::size_t>(k * stride + shift); }
 };
 
 struct PreparedLine {

@@ -41,6 +41,10 @@ std::shared_ptr<RecognitionResult> Recognizer::Recognize(const GestureData& data
 }
 
 void Recognizer::RecognizeAsync(const GestureData& data, ResultCallback callback, bool normalizeScale) {
+    if (IsActiveAndEnabled()) {
+        StartRoutine(RecognizeRoutine(data, std::move(callback), normalizeScale));
+        return;
+    }
     const long long start = SearchReport::NowTicks();
     std::shared_ptr<RecognitionResult> result = Recognize(data, normalizeScale);
     std::weak_ptr<int> alive = _alive;
@@ -50,4 +54,14 @@ void Recognizer::RecognizeAsync(const GestureData& data, ResultCallback callback
             result->recognitionTime = SearchReport::SecondsSince(start);
             if (callback) callback(std::move(result));
         });
+}
+
+engine::Routine Recognizer::RecognizeRoutine(GestureData data, ResultCallback callback, bool normalizeScale) {
+    const long long start = SearchReport::NowTicks();
+    std::shared_ptr<RecognitionResult> result;
+    result = Recognize(data, normalizeScale);
+    // The whole search ran above; the wait only hands the result over on the next frame.
+    co_await engine::Until{[&result] { return result != nullptr; }};
+    result->recognitionTime = SearchReport::SecondsSince(start);
+    if (callback) callback(std::move(result));
 }

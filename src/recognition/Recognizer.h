@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Component.h"
+#include "engine/Routine.h"
 #include "recognition/GestureData.h"
 #include "recognition/GesturePattern.h"
 #include "recognition/PreparedPattern.h"
@@ -11,13 +13,14 @@
 
 // Holds one level's patterns and finds the one a drawing resembles most. Results are exactly
 // those of LiteralRecognizer; the work behind them is prepared per pattern and pruned (see
-// PatternSearch), so that a level full of closed patterns costs a fraction of a frame.
-class Recognizer {
+// PatternSearch), so that a level full of closed patterns costs a fraction of a frame. A scene
+// component in the game; tools and tests also use it on its own.
+class Recognizer : public engine::Component {
 public:
     using ResultCallback = std::function<void(std::shared_ptr<RecognitionResult>)>;
 
     Recognizer();
-    ~Recognizer();
+    ~Recognizer() override;
     Recognizer(const Recognizer&) = delete;
     Recognizer& operator=(const Recognizer&) = delete;
 
@@ -28,13 +31,15 @@ public:
 
     // Recognises synchronously; always a new result, never RecognitionResult::Empty().
     std::shared_ptr<RecognitionResult> Recognize(const GestureData& data, bool normalizeScale = true);
-    // Recognises now and hands the result to `callback` on the next frame, through the frame
-    // loop's dispatcher; the reported time includes that wait. Nothing is delivered once this
-    // recogniser is gone, as a routine stops with its component.
+    // Recognises now, inside a routine of this component, and hands the result to `callback`
+    // on the next frame; the reported time includes that wait. The routine stops with the
+    // component. A recogniser outside any active scene delivers through the frame loop's
+    // dispatcher instead, and not at all once it is gone.
     void RecognizeAsync(const GestureData& data, ResultCallback callback, bool normalizeScale = true);
 
 private:
     std::vector<const PreparedPattern*> PreparedFor(bool normalizeScale);
+    engine::Routine RecognizeRoutine(GestureData data, ResultCallback callback, bool normalizeScale);
 
     std::vector<std::unique_ptr<PreparedPattern>> _prepared;
     std::shared_ptr<int> _alive;

@@ -1,28 +1,27 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "recognition/RecognitionResult.h"
 
-// The event a drawing surface raises with the outcome of one recognition. Listeners are bound
-// when the scene is set up and run synchronously, in the order they were added.
+// The drawing surface's "recognised" event: listeners bound in the scene set-up receive one
+// result each time, in the order they were added.
 class ResultEvent {
 public:
     using Listener = std::function<void(const std::shared_ptr<const RecognitionResult>&)>;
 
-    int AddListener(Listener listener);
-    void RemoveListener(int id);
-    void RemoveAllListeners();
+    void AddListener(Listener listener) { _listeners.push_back(std::move(listener)); }
+    void RemoveAllListeners() { _listeners.clear(); }
     std::size_t ListenerCount() const { return _listeners.size(); }
 
-    // Calls every listener present when the call starts (listeners may add or remove others).
-    // A listener that throws is logged and the rest still run: one faulty listener must not
-    // leave the surface that raised the event stuck.
-    void Invoke(const std::shared_ptr<const RecognitionResult>& result) const;
+    void Invoke(const std::shared_ptr<const RecognitionResult>& result) const {
+        // A copy, so that a listener may add or remove listeners while being called.
+        const std::vector<Listener> listeners = _listeners;
+        for (const Listener& listener : listeners) listener(result);
+    }
 
 private:
-    std::map<int, Listener> _listeners;
-    int _nextId = 1;
+    std::vector<Listener> _listeners;
 };

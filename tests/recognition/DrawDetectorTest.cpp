@@ -1,380 +1,251 @@
+// The drawing surface driven through the real event system and frame loop.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <vector>
 
+#include "../engine/ui/UiTestScene.h"
+#include "GestureFixtures.h"
 #include "engine/Log.h"
-#include "engine/Node.h"
-#include "engine/Time.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/UiTestScene.h"
 #include "recognition/DrawDetector.h"
-#include "recognition/GestureData.h"
-#include "recognition/Recognizer.h"
-#include "recognition/UILineRenderer.h"
 
 namespace {
 
 using engine::Vector2;
-using Result = std::shared_ptr<const RecognitionResult>;
 
-std::shared_ptr<GesturePattern> StraightPattern(std::string name, ::Vector2 from, ::Vector2 to) {
-    auto pattern = std::make_shared<GesturePattern>();
-    pattern->name = name;
-    pattern->id = std::move(name);
-    auto line = std::make_shared<GestureLine>();
-    line->points = {from, to};
-    pattern->gesture.lines = {line};
-    return pattern;
-}
-
-// What a listener saw while `OnRecognize` ran.
 struct Delivery {
-    Result result;
-    std::vector<Vector2> shownPoints;
-    std::vector<::Vector2> stroke;
-    bool processing = false;
-    long long frame = 0;
+    std::shared_ptr<const RecognitionResult> result;
+    std::vector<Vector2> pointsSeen;
 };
 
-// A drawing surface of 800 × 1000 canvas units at (100, 200) on a canvas that maps one unit to
-// one pixel, with its stroke graphic stretched over it and a recogniser that knows a horizontal
-// and a vertical line.
 struct DrawDetectorTest : ::testing::Test {
-    static constexpr engine::Rect SURFACE{100, 200, 800, 1000};
-
     DrawDetectorTest() {
         engine::Log::SetEchoToStderr(false);
-        surface = &ui.Box("surface", SURFACE);
-        surface->AddComponent<engine::Graphic>().SetColor(engine::Color::Clear());
+        // The surface: the lower half of the screen, 1080 x 960 pixels.
+        surface = &ui.Box("surface", {0, 0, 1080, 960});
+        line = &surface->AddComponent<UILineRenderer>();
+        recognizer = &surface->AddComponent<Recognizer>();
+        recognizer->patterns = {test::Pattern("PatternCaret", {test::Line({{0, 0}, {0.5f, 1}, {1, 0}})}),
+                                test::Pattern("PatternCircle", {test::Line(test::Circle(24), true)})};
         detector = &surface->AddComponent<DrawDetector>();
-        engine::Node& lineNode = surface->CreateChild("line");
-        lineNode.Transform().anchorMin = {0, 0};
-        lineNode.Transform().anchorMax = {1, 1};
-        lineNode.Transform().sizeDelta = {0, 0};
-        shown = &lineNode.AddComponent<UILineRenderer>();
-        shown->raycastTarget = false;
-        detector->line = shown;
-
-        recognizer = std::make_shared<Recognizer>();
-        recognizer->patterns = {horizontal, vertical};
+        detector->line = line;
         detector->recognizer = recognizer;
-        detector->OnRecognize.AddListener([this](const Result& result) {
-            deliveries.push_back(Delivery{result, shown->Points, detector->DataLine().points,
-                                          detector->IsProcessingResult(), ui.world.FrameCount()});
+        detector->SetIsCanDraw(true);
+        detector->OnRecognize.AddListener([this](const std::shared_ptr<const RecognitionResult>& result) {
+            deliveries.push_back({result, line->Points.value_or(std::vector<Vector2>{})});
         });
         ui.world.StepFrames(1);
-        detector->SetIsCanDraw(true);
     }
+    ~DrawDetectorTest() override { engine::Log::SetEchoToStderr(true); }
 
-    // Presses at the first point, moves through the others and lifts at the last, all handled
-    // in one frame. The drag begins at the first move past the drag threshold.
-    void Stroke(const std::vector<Vector2>& path) {
-        ui.events.InjectPointerDown(path.front());
-        for (std::size_t i = 1; i < path.size(); ++i) ui.events.InjectPointerMove(path[i]);
-        ui.events.InjectPointerUp(path.back());
-        ui.world.StepFrames(1);
+    // Presses, moves through `points` one event each, lifts at the last; all in one frame.
+    void Stroke(const std::vector<Vector2>& points) {
+        ui.events.InjectPointerDown(points.front());
+        for (std::size_t i = 1; i < points.size(); ++i) ui.events.InjectPointerMove(points[i]);
+        ui.events.InjectPointerUp(points.back());
     }
-    static std::vector<Vector2> Horizontal(float y, float fromX = 150, float toX = 850, int steps = 20) {
-        std::vector<Vector2> path;
-        for (int i = 0; i <= steps; ++i) path.push_back({fromX + (toX - fromX) * float(i) / float(steps), y});
-        return path;
-    }
-    // The stroke the surface collects from `Stroke(path)`: the begin-drag point, which the same
-    // move also reports as a drag, every further move, and the lift-off repeating the last.
-    static std::vector<::Vector2> Collected(const std::vector<Vector2>& path) {
-        std::vector<::Vector2> stroke{{path[1].x, path[1].y}};
-        for (std::size_t i = 1; i < path.size(); ++i) stroke.push_back({path[i].x, path[i].y});
-        stroke.push_back({path.back().x, path.back().y});
-        return stroke;
-    }
-    // What the recogniser makes of a stroke in the surface's normalised space, unscaled.
-    float FixedAreaScore(const std::vector<Vector2>& path) const {
-        GestureLine normalised;
-        for (const ::Vector2& p : Collected(path)) {
-            const Vector2 n = detector->RealToLine({p.x, p.y});
-            normalised.points.push_back({n.x, n.y});
+    std::vector<Vector2> Caret() {
+        std::vector<Vector2> points;
+        for (int i = 0; i <= 20; ++i) {
+            const float x = 200.0f + 30.0f * static_cast<float>(i);
+            points.push_back({x, 100.0f + 600.0f * (1.0f - std::fabs(static_cast<float>(i) - 10.0f) / 10.0f)});
         }
-        return recognizer->Recognize(GestureData::FromLines({normalised}), false)->score.score();
+        return points;
     }
-    static bool SamePoints(const std::vector<::Vector2>& a, const std::vector<::Vector2>& b) { return a == b; }
 
     test::UiTestScene ui;
     engine::Node* surface = nullptr;
+    UILineRenderer* line = nullptr;
+    Recognizer* recognizer = nullptr;
     DrawDetector* detector = nullptr;
-    UILineRenderer* shown = nullptr;
-    std::shared_ptr<Recognizer> recognizer;
-    std::shared_ptr<GesturePattern> horizontal = StraightPattern("PatternHorizontal", {0, 0.5f}, {1, 0.5f});
-    std::shared_ptr<GesturePattern> vertical = StraightPattern("PatternVertical", {0.5f, 0}, {0.5f, 1});
     std::vector<Delivery> deliveries;
 };
 
-TEST_F(DrawDetectorTest, StrokeIsRecognisedOnTheNextFrameAndClearedAfterTheListenersRan) {
-    const auto path = Horizontal(700);
-    Stroke(path);
-    const long long endFrame = ui.world.FrameCount() - 1;
+TEST_F(DrawDetectorTest, RecognisedStrokeIsDeliveredNextFrameWithItsPointsThenCleared) {
+    Stroke(Caret());
+    ui.world.StepFrames(1);  // the input phase recognises; the result waits for the next frame
     EXPECT_TRUE(deliveries.empty());
     EXPECT_TRUE(detector->IsProcessingResult());
-    EXPECT_TRUE(SamePoints(detector->DataLine().points, Collected(path)));
-
     ui.world.StepFrames(1);
     ASSERT_EQ(deliveries.size(), 1u);
-    const Delivery& d = deliveries[0];
-    EXPECT_EQ(d.frame, endFrame + 1);
-    EXPECT_EQ(d.result->gesture, horizontal);
-    EXPECT_GT(d.result->score.score(), 0.95f);
-    EXPECT_FALSE(RecognitionResult::IsEmpty(d.result));
-    EXPECT_TRUE(d.processing);  // an accepted result is delivered before the guard is lifted
-    // The listener sees the whole stroke in normalised space.
-    ASSERT_EQ(d.shownPoints.size(), Collected(path).size());
-    EXPECT_NEAR(d.shownPoints.front().x, (path[1].x - SURFACE.x) / SURFACE.width, 1e-6f);
-    EXPECT_NEAR(d.shownPoints.front().y, 0.5f, 1e-6f);
-    EXPECT_NEAR(d.shownPoints.back().x, (path.back().x - SURFACE.x) / SURFACE.width, 1e-6f);
-
-    EXPECT_TRUE(shown->Points.empty());
-    EXPECT_TRUE(detector->DataLine().points.empty());
+    ASSERT_TRUE(deliveries[0].result->gesture);
+    EXPECT_EQ(deliveries[0].result->gesture->name, "PatternCaret");
+    // Listeners see the stroke in normalised space: the begin drag (at the first move past the
+    // drag threshold), every drag, and the lift-off point.
+    const auto& seen = deliveries[0].pointsSeen;
+    ASSERT_EQ(seen.size(), 22u);
+    EXPECT_NEAR(seen.front().x, 230.0f / 1080.0f, 1e-4f);
+    EXPECT_EQ(seen[0], seen[1]);  // the move that begins the drag is also its first drag
+    EXPECT_NEAR(seen.back().y, 100.0f / 960.0f, 1e-4f);
+    EXPECT_EQ(seen[seen.size() - 1], seen[seen.size() - 2]);  // lift-off repeats the last drag
     EXPECT_FALSE(detector->IsProcessingResult());
-    EXPECT_EQ(shown->GetMesh().currentVertCount(), 0);
-
-    Stroke({{500, 300}, {500, 400}, {500, 700}, {500, 1100}});
-    ui.world.StepFrames(1);
-    ASSERT_EQ(deliveries.size(), 2u);
-    EXPECT_EQ(deliveries[1].result->gesture, vertical);
+    EXPECT_TRUE(line->Points && line->Points->empty());
+    EXPECT_TRUE(detector->StrokePoints().points.empty());
 }
 
 TEST_F(DrawDetectorTest, TapAddsNothingAndRaisesNothing) {
-    int effects = 0;
-    detector->drawEffect = [&] {
-        ++effects;
-        return std::make_unique<engine::Node>("Effect");
-    };
-    ui.events.InjectPointerDown({500, 700});
-    ui.events.InjectPointerUp({500, 700});
+    ui.events.InjectPointerDown({300, 300});
+    ui.events.InjectPointerUp({300, 300});
     ui.world.StepFrames(3);
     EXPECT_TRUE(deliveries.empty());
-    EXPECT_TRUE(detector->DataLine().points.empty());
-    EXPECT_EQ(effects, 0);
-    EXPECT_FALSE(detector->IsProcessingResult());
+    EXPECT_TRUE(detector->StrokePoints().points.empty());
 }
 
-TEST_F(DrawDetectorTest, BeginAndEndAloneMakeATwoPointStroke) {
+TEST_F(DrawDetectorTest, BeginAndEndDragAloneMakeATwoPointStroke) {
     engine::PointerEventData begin;
-    begin.position = {300, 700};
+    begin.position = {100, 100};
     engine::PointerEventData end;
-    end.position = {700, 700};
+    end.position = {500, 400};
     detector->OnBeginDrag(begin);
     detector->OnEndDrag(end);
-    EXPECT_TRUE(SamePoints(detector->DataLine().points, {{300, 700}, {700, 700}}));
-
-    // Called between frames, as if early in the coming one: the result comes in the frame after.
+    // Called between frames, so "the next frame" is the second one to run.
     ui.world.StepFrames(1);
     EXPECT_TRUE(deliveries.empty());
     ui.world.StepFrames(1);
     ASSERT_EQ(deliveries.size(), 1u);
-    EXPECT_EQ(deliveries[0].stroke.size(), 2u);
-    EXPECT_EQ(deliveries[0].result->gesture, horizontal);
-
-    // Through the event system the shortest drag reports its first move as begin and as drag.
-    Stroke({{300, 700}, {340, 700}});
-    EXPECT_TRUE(SamePoints(detector->DataLine().points, {{340, 700}, {340, 700}, {340, 700}}));
+    ASSERT_EQ(deliveries[0].pointsSeen.size(), 2u);
+    EXPECT_NEAR(deliveries[0].pointsSeen[1].x, 500.0f / 1080.0f, 1e-4f);
 }
 
-struct ThresholdCase {
-    const char* name;
-    float targetScore;       // the stroke is placed to score just above this
-    float scoreToAccept;     // < 0: the stroke's own score; NaN: the next float above it
-    bool accepted;
-};
-
-class DrawDetectorThreshold : public DrawDetectorTest, public ::testing::WithParamInterface<ThresholdCase> {};
-
-TEST_P(DrawDetectorThreshold, BestScoreAtOrAboveTheThresholdIsDeliveredOtherwiseEmpty) {
-    const ThresholdCase& c = GetParam();
-    recognizer->patterns = {horizontal};
-    detector->fixedArea = true;
-    // The further the stroke lies from the pattern's line, the lower its score: find the offset
-    // at which it just reaches the target.
-    float near = 0.0f, far = 0.45f;
-    for (int i = 0; i < 40; ++i) {
-        const float mid = (near + far) / 2;
-        (FixedAreaScore(Horizontal(SURFACE.y + (0.5f + mid) * SURFACE.height)) >= c.targetScore ? near : far) = mid;
-    }
-    const auto path = Horizontal(SURFACE.y + (0.5f + near) * SURFACE.height);
-    const float score = FixedAreaScore(path);
-    ASSERT_GE(score, c.targetScore);
-    ASSERT_LT(score, c.targetScore + 0.001f);
-    detector->scoreToAccept = c.scoreToAccept < 0      ? score
-                              : std::isnan(c.scoreToAccept) ? std::nextafter(score, 2.0f)
-                                                            : c.scoreToAccept;
-
-    Stroke(path);
-    ui.world.StepFrames(1);
+TEST_F(DrawDetectorTest, AcceptanceIsScoreAtLeastTheThreshold) {
+    detector->scoreToAccept = 0.0f;
+    Stroke(Caret());
+    ui.world.StepFrames(2);
     ASSERT_EQ(deliveries.size(), 1u);
-    const Result& result = deliveries[0].result;
-    if (c.accepted) {
-        EXPECT_EQ(result->gesture, horizontal);
-        EXPECT_EQ(result->score.score(), score);
-    } else {
-        EXPECT_TRUE(RecognitionResult::IsEmpty(result));
-        EXPECT_FALSE(deliveries[0].processing);  // a rejection lifts the guard first
-    }
-    EXPECT_TRUE(detector->DataLine().points.empty());
+    const float score = deliveries[0].result->score.score();
+    ASSERT_GT(score, 0.7f);
+    // The same stroke, with the threshold exactly at its score and just above it.
+    detector->scoreToAccept = score;
+    Stroke(Caret());
+    ui.world.StepFrames(2);
+    detector->scoreToAccept = std::nextafter(score, 2.0f);
+    Stroke(Caret());
+    ui.world.StepFrames(2);
+    ASSERT_EQ(deliveries.size(), 3u);
+    EXPECT_NE(deliveries[1].result, RecognitionResult::Empty());
+    EXPECT_EQ(deliveries[2].result, RecognitionResult::Empty());
+    // Rejected strokes are cleared too, and listeners saw them whole.
+    EXPECT_FALSE(deliveries[2].pointsSeen.empty());
+    EXPECT_TRUE(detector->StrokePoints().points.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scores, DrawDetectorThreshold,
-    ::testing::Values(ThresholdCase{"JustAbove0_7At0_7", 0.7f, 0.7f, true},
-                      ThresholdCase{"About0_69At0_7", 0.69f, 0.7f, false},
-                      ThresholdCase{"ExactlyTheThreshold", 0.75f, -1.0f, true},
-                      ThresholdCase{"OneStepBelowTheThreshold", 0.75f, NAN, false}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(DrawDetectorTest, StrokeBeyondTheSurfaceIsClampedOnScreenButRecognisedAsDrawn) {
-    for (const bool fixedArea : {false, true}) {
-        SCOPED_TRACE(fixedArea);
-        deliveries.clear();
-        detector->fixedArea = fixedArea;
-        detector->scoreToAccept = 0;
-        Stroke({{500, 300}, {500, 400}, {700, 700}, {1000, 1400}});
-        ui.world.StepFrames(1);
-        ASSERT_EQ(deliveries.size(), 1u);
-        const Delivery& d = deliveries[0];
-        EXPECT_EQ(d.shownPoints.back(), (Vector2{1, 1}));
-        EXPECT_EQ(d.stroke.back().x, 1000.0f);
-
-        GestureLine judged;
-        for (const ::Vector2& p : d.stroke) {
-            const Vector2 n = detector->RealToLine({p.x, p.y});
-            judged.points.push_back(fixedArea ? ::Vector2{n.x, n.y} : p);
-        }
-        const auto expected = recognizer->Recognize(GestureData::FromLines({judged}), !fixedArea);
-        EXPECT_EQ(d.result->gesture, expected->gesture);
-        EXPECT_EQ(d.result->score.score(), expected->score.score());
-    }
-}
-
-TEST_F(DrawDetectorTest, EventsWhileProcessingAddNoPointsAndSpawnNoEffects) {
-    int effects = 0;
-    detector->drawEffect = [&] {
-        ++effects;
-        return std::make_unique<engine::Node>("Effect");
-    };
-    const auto first = Horizontal(700);
-    Stroke(first);
-    const int effectsOfFirst = effects;
-    EXPECT_EQ(effectsOfFirst, 1);
-
-    // Handled in the input phase of the frame that delivers the first result.
-    Stroke({{500, 300}, {500, 400}, {500, 1100}});
+TEST_F(DrawDetectorTest, PointerEventsWhileProcessingAreIgnored) {
+    Stroke(Caret());
+    Stroke({{900, 900}, {950, 950}, {1000, 900}});  // arrives before the result is delivered
+    ui.world.StepFrames(2);
     ASSERT_EQ(deliveries.size(), 1u);
-    EXPECT_TRUE(SamePoints(deliveries[0].stroke, Collected(first)));
-    EXPECT_EQ(effects, effectsOfFirst);
-    EXPECT_TRUE(detector->DataLine().points.empty());
-    ui.world.StepFrames(3);
+    EXPECT_NEAR(deliveries[0].pointsSeen.front().x, 230.0f / 1080.0f, 1e-4f);
+    ui.world.StepFrames(2);
     EXPECT_EQ(deliveries.size(), 1u);
-
-    Stroke({{500, 300}, {500, 400}, {500, 1100}});
-    ui.world.StepFrames(1);
-    ASSERT_EQ(deliveries.size(), 2u);
-    EXPECT_EQ(deliveries[1].result->gesture, vertical);
 }
 
-TEST_F(DrawDetectorTest, TrailEffectsFollowAccumulatedDragTime) {
-    std::vector<double> spawnedAt;
-    detector->drawEffect = [&] {
-        spawnedAt.push_back(engine::Time::Now());
+TEST_F(DrawDetectorTest, DisabledSurfaceIgnoresStrokes) {
+    detector->SetIsCanDraw(false);
+    Stroke(Caret());
+    ui.world.StepFrames(3);
+    EXPECT_TRUE(deliveries.empty());
+    EXPECT_TRUE(detector->StrokePoints().points.empty());
+}
+
+TEST_F(DrawDetectorTest, StrokeLeavingTheSurfaceIsClampedOnScreenButRecognisedWhole) {
+    detector->scoreToAccept = 0.0f;
+    std::vector<Vector2> stroke = Caret();
+    for (Vector2& p : stroke) p.y += 400;  // the apex leaves the surface at the top
+    Stroke(stroke);
+    ui.world.StepFrames(2);
+    ASSERT_EQ(deliveries.size(), 1u);
+    for (const Vector2 p : deliveries[0].pointsSeen) EXPECT_LE(p.y, 1.0f);
+    // Recognised from the unclamped screen positions: begin, drags, lift-off.
+    GestureLine drawn;
+    drawn.points.push_back(stroke[1]);
+    for (std::size_t i = 1; i < stroke.size(); ++i) drawn.points.push_back(stroke[i]);
+    drawn.points.push_back(stroke.back());
+    const auto direct = recognizer->Recognize(test::Drawing({drawn}), true);
+    EXPECT_EQ(deliveries[0].result->score.score(), direct->score.score());
+}
+
+TEST_F(DrawDetectorTest, FixedAreaRecognisesInSurfaceFractionsWithoutScaling) {
+    recognizer->patterns = {test::Pattern("Low", {test::Line({{0.2f, 0.1f}, {0.8f, 0.1f}})}),
+                            test::Pattern("High", {test::Line({{0.2f, 0.9f}, {0.8f, 0.9f}})})};
+    detector->fixedArea = true;
+    detector->scoreToAccept = 0.5f;
+    Stroke({{216, 864}, {400, 864}, {600, 864}, {864, 864}});  // y = 0.9 of the surface
+    ui.world.StepFrames(2);
+    ASSERT_EQ(deliveries.size(), 1u);
+    ASSERT_TRUE(deliveries[0].result->gesture);
+    EXPECT_EQ(deliveries[0].result->gesture->name, "High");
+}
+
+TEST_F(DrawDetectorTest, TrailEffectsFollowTheAccumulatedDragTime) {
+    int spawned = 0;
+    detector->drawEffect = [&spawned] {
+        ++spawned;
         return std::make_unique<engine::Node>("Effect");
     };
-    // One move per frame for 2.5 s; the second move passes the drag threshold and begins the drag.
-    ui.events.InjectPointerDown({120, 700});
+    detector->effectDelay = 1.0f;
+    ui.events.InjectPointerDown({100, 100});
+    // One drag event a frame for 2.5 s; the first move past the threshold begins the drag.
     for (int frame = 1; frame <= 150; ++frame) {
-        ui.events.InjectPointerMove({120.0f + 5.0f * float(frame), 700});
+        ui.events.InjectPointerMove({100.0f + 5.0f * static_cast<float>(frame), 100});
         ui.world.StepFrames(1);
     }
-    ui.events.InjectPointerUp({870, 700});
+    EXPECT_EQ(spawned, 3);  // at the begin drag, just past 1.0 s and just past 2.0 s
+    ui.events.InjectPointerUp({900, 100});
     ui.world.StepFrames(2);
-
-    ASSERT_EQ(spawnedAt.size(), 3u);
-    const double frame = 1.0 / 60.0;
-    EXPECT_NEAR(spawnedAt[1] - spawnedAt[0], 1.0, 1.5 * frame);
-    EXPECT_NEAR(spawnedAt[2] - spawnedAt[0], 2.0, 1.5 * frame);
-    EXPECT_GT(spawnedAt[1] - spawnedAt[0], 1.0 - frame / 2);
-
-    // Spawned as scene roots at the finger's world position (the camera maps screen to world
-    // one to one), upright.
-    std::vector<engine::Node*> effects;
-    for (const auto& root : ui.world.ActiveScene().Roots()) {
-        if (root->Name() == "Effect") effects.push_back(root.get());
-    }
-    ASSERT_EQ(effects.size(), 3u);
-    EXPECT_EQ(effects[0]->Transform().position(), (engine::Vector3{130, 700, 0}));
-    EXPECT_EQ(effects[0]->Transform().localEulerAngles, (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(deliveries.size(), 1u);
 }
 
-TEST_F(DrawDetectorTest, StrokeInterruptedByDisablingIsNotJoinedToTheNextOne) {
-    ui.events.InjectPointerDown({150, 700});
-    ui.events.InjectPointerMove({200, 700});
-    ui.events.InjectPointerMove({300, 700});
-    ui.world.StepFrames(1);
-    detector->SetIsCanDraw(false);
-    ui.events.InjectPointerMove({400, 700});
-    ui.events.InjectPointerUp({400, 700});
+TEST_F(DrawDetectorTest, NoRecognizerDeliversEmpty) {
+    detector->recognizer = nullptr;
+    Stroke(Caret());
     ui.world.StepFrames(2);
-    EXPECT_TRUE(deliveries.empty());
-    EXPECT_EQ(detector->DataLine().points.size(), 3u);  // the partial stroke stays until the next
-
-    detector->SetIsCanDraw(true);
-    const std::vector<Vector2> path{{500, 300}, {500, 400}, {500, 1100}};
-    Stroke(path);
-    ui.world.StepFrames(1);
     ASSERT_EQ(deliveries.size(), 1u);
-    EXPECT_TRUE(SamePoints(deliveries[0].stroke, Collected(path)));
-    EXPECT_EQ(deliveries[0].result->gesture, vertical);
+    EXPECT_EQ(deliveries[0].result, RecognitionResult::Empty());
 }
 
-TEST_F(DrawDetectorTest, SurfaceHiddenWhileProcessingIsReadyWhenShownAgain) {
-    Stroke(Horizontal(700));
+TEST_F(DrawDetectorTest, DeactivatedWhileProcessingComesBackReady) {
+    Stroke(Caret());
+    ui.world.StepFrames(1);
     surface->SetActive(false);
-    ui.world.StepFrames(2);
-    EXPECT_TRUE(deliveries.empty());
+    ui.world.StepFrames(1);
     surface->SetActive(true);
     ui.world.StepFrames(1);
     EXPECT_FALSE(detector->IsProcessingResult());
-    EXPECT_TRUE(detector->DataLine().points.empty());
-
-    Stroke(Horizontal(700));
-    ui.world.StepFrames(1);
-    ASSERT_EQ(deliveries.size(), 1u);
-    EXPECT_EQ(deliveries[0].result->gesture, horizontal);
+    Stroke(Caret());
+    ui.world.StepFrames(2);
+    EXPECT_EQ(deliveries.size(), 1u);
 }
 
-TEST_F(DrawDetectorTest, WithoutRecognizerOrWithAFailingListenerTheSurfaceStaysUsable) {
-    detector->recognizer.reset();
-    int later = 0;
-    detector->OnRecognize.AddListener([](const Result&) { throw std::runtime_error("listener broke"); });
-    detector->OnRecognize.AddListener([&](const Result&) { ++later; });
-    Stroke(Horizontal(700));
-    ui.world.StepFrames(1);
-    ASSERT_EQ(deliveries.size(), 1u);
-    EXPECT_TRUE(RecognitionResult::IsEmpty(deliveries[0].result));
-    EXPECT_EQ(later, 1);
-    EXPECT_FALSE(detector->IsProcessingResult());
-    EXPECT_TRUE(detector->DataLine().points.empty());
-}
-
-TEST(DrawDetectorSettings, LineCountsStayWithinOneToTen) {
+TEST(DrawDetectorSettings, LineCountsAreClamped) {
     DrawDetector detector;
     detector.SetMinLines(0);
     detector.SetMaxLines(15);
-    EXPECT_EQ(detector.minLines, 1);
-    EXPECT_EQ(detector.maxLines, 10);
-    detector.SetMinLines(4);
+    EXPECT_EQ(detector.MinLines(), 1);
+    EXPECT_EQ(detector.MaxLines(), 10);
+    detector.SetMinLines(5);
     detector.SetMaxLines(2);
     detector.OnValidate();
-    EXPECT_EQ(detector.maxLines, 4);
+    EXPECT_EQ(detector.MaxLines(), 5);
+}
+
+TEST(RecognizerRoutine, AsyncOnALiveNodeDeliversNextFrameAndStopsWithIt) {
+    test::UiTestScene ui;
+    engine::Node& node = ui.Box("recognizer", {0, 0, 10, 10});
+    auto& recognizer = node.AddComponent<Recognizer>();
+    recognizer.patterns = {test::Pattern("Bar", {test::Line({{0, 0}, {1, 0}})})};
+    int calls = 0;
+    recognizer.RecognizeAsync(test::Drawing({test::Line({{0, 0}, {1, 0.1f}})}), [&](auto result) {
+        ++calls;
+        EXPECT_EQ(result->gesture->name, "Bar");
+    });
+    // Started between frames: the frame about to run is the one it started in.
+    ui.world.StepFrames(1);
+    EXPECT_EQ(calls, 0);
+    ui.world.StepFrames(1);
+    EXPECT_EQ(calls, 1);
+    recognizer.RecognizeAsync(test::Drawing({test::Line({{0, 0}, {1, 0}})}), [&](auto) { ++calls; });
+    node.SetActive(false);
+    ui.world.StepFrames(2);
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

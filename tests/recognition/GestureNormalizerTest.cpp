@@ -106,7 +106,7 @@ TEST(Normalization, EmptyInputIsRefusedNotRead) {
 }
 
 TEST(Normalization, CalcRectIsTheBoundingSquare) {
-    const Rect r = GestureNormalizer::CalcRect(Drawing({Line({{0, 0}, {4, 1}}), Line({{2, 3}})}));
+    const engine::Rect r = GestureNormalizer::CalcRect(Drawing({Line({{0, 0}, {4, 1}}), Line({{2, 3}})}));
     EXPECT_FLOAT_EQ(r.width, 4.0f);
     EXPECT_FLOAT_EQ(r.height, 4.0f);
     EXPECT_FLOAT_EQ(r.x, 0.0f);

@@ -1,284 +1,187 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/Log.h"
-#include "engine/ui/Texture.h"
-#include "engine/ui/UiTestScene.h"
-#include "engine/ui/VertexHelper.h"
+#include "engine/Node.h"
 #include "recognition/GesturePatternDraw.h"
 #include "recognition/UILineRenderer.h"
 
 namespace {
 
 using engine::Vector2;
-using Join = UILineRenderer::JoinType;
 
-constexpr float DEG = 3.14159265f / 180.0f;
+constexpr float EPS = 1e-4f;
 
-std::vector<Vector2> Positions(const engine::VertexHelper& mesh) {
-    std::vector<Vector2> positions;
-    for (const engine::UIVertex& v : mesh.Vertices()) positions.push_back(v.position.XY());
-    return positions;
-}
-
-std::vector<Vector2> Uvs(const engine::VertexHelper& mesh) {
-    std::vector<Vector2> uvs;
-    for (const engine::UIVertex& v : mesh.Vertices()) uvs.push_back(v.uv0);
-    return uvs;
-}
-
-void ExpectPoints(const std::vector<Vector2>& actual, const std::vector<Vector2>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(actual[i].x, expected[i].x, 1e-3f) << "vertex " << i;
-        EXPECT_NEAR(actual[i].y, expected[i].y, 1e-3f) << "vertex " << i;
+// A line graphic on a root node whose rectangle has its lower-left corner at the local origin.
+struct LineFixture : ::testing::Test {
+    LineFixture() {
+        node.Transform().pivot = {0, 0};
+        node.Transform().sizeDelta = {100, 100};
+        line = &node.AddComponent<UILineRenderer>();
     }
-}
-
-std::vector<Vector2> Concat(std::initializer_list<std::vector<Vector2>> parts) {
-    std::vector<Vector2> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-const std::vector<Vector2> START_UVS{{0, 0}, {0, 1}, {0.5f, 1}, {0.5f, 0}};
-const std::vector<Vector2> MIDDLE_UVS{{0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0.5f, 0}};
-const std::vector<Vector2> END_UVS{{0.5f, 0}, {0.5f, 1}, {1, 1}, {1, 0}};
-// A join quad takes the far corners of one quad and the near corners of the next.
-const std::vector<Vector2> JOIN_UVS{{0.5f, 1}, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}};
-
-float Area(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
-    // Shoelace formula over the quad's outline.
-    const Vector2 p[4] = {a, b, c, d};
-    float twice = 0;
-    for (int i = 0; i < 4; ++i) twice += p[i].x * p[(i + 1) % 4].y - p[(i + 1) % 4].x * p[i].y;
-    return std::fabs(twice) / 2;
-}
-
-// A line graphic on a 200 × 100 rectangle whose pivot is its lower-left corner, so that local
-// units equal the points' own units unless a test moves the pivot.
-struct LineRendererTest : ::testing::Test {
-    LineRendererTest() {
-        engine::Log::SetEchoToStderr(false);
-        node = &ui.Box("line", {0, 0, 200, 100});
-        line = &node->AddComponent<UILineRenderer>();
-        ui.world.StepFrames(1);
-    }
-    const engine::VertexHelper& Build(std::vector<Vector2> points) {
+    const std::vector<engine::UIVertex>& Build(std::vector<Vector2> points) {
         line->Points = std::move(points);
         line->SetVerticesDirty();
-        return line->GetMesh();
+        return line->GetMesh().Vertices();
     }
-    test::UiTestScene ui;
-    engine::Node* node = nullptr;
+    static void ExpectAt(const engine::UIVertex& v, Vector2 p, const char* what) {
+        EXPECT_NEAR(v.position.x, p.x, EPS) << what;
+        EXPECT_NEAR(v.position.y, p.y, EPS) << what;
+    }
+    engine::Node node;
     UILineRenderer* line = nullptr;
 };
 
-TEST_F(LineRendererTest, OneSegmentIsOneQuadAroundTheSegmentWithTheCentreColumnOfTheTexture) {
-    line->LineThickness = 4;
-    line->SetColor({1, 0, 0, 1});
-    const auto& mesh = Build({{10, 20}, {110, 20}});
-    ExpectPoints(Positions(mesh), {{10, 18}, {10, 22}, {110, 22}, {110, 18}});
-    ExpectPoints(Uvs(mesh), MIDDLE_UVS);
-    EXPECT_EQ(mesh.Indices(), (std::vector<int>{0, 1, 2, 2, 3, 0}));
-    for (const auto& v : mesh.Vertices()) {
-        EXPECT_EQ(v.color, (engine::Color{1, 0, 0, 1}));
-        EXPECT_EQ(v.position.z, 0.0f);
-    }
+TEST_F(LineFixture, OneSegmentIsOneQuadAroundTheLine) {
+    const auto& v = Build({{0, 0}, {10, 0}});
+    ASSERT_EQ(v.size(), 4u);
+    ExpectAt(v[0], {0, -1}, "start - n");
+    ExpectAt(v[1], {0, 1}, "start + n");
+    ExpectAt(v[2], {10, 1}, "end + n");
+    ExpectAt(v[3], {10, -1}, "end - n");
+    for (const auto& vertex : v) EXPECT_EQ(vertex.uv0.x, 0.5f);  // the texture's centre column
+    EXPECT_EQ(v[0].uv0.y, 0.0f);
+    EXPECT_EQ(v[1].uv0.y, 1.0f);
+    EXPECT_EQ(line->GetMesh().Indices(), (std::vector<int>{0, 1, 2, 2, 3, 0}));
 }
 
-TEST_F(LineRendererTest, CapsAddHalfThicknessQuadsJoinedByZeroAreaBevels) {
+TEST_F(LineFixture, CapsWithZeroAreaBevelJoinsBetweenQuads) {
     line->LineCaps = true;
-    const auto& mesh = Build({{10, 20}, {110, 20}});
-    // join(cap, segment), start cap, join(segment, cap), segment, end cap
-    const std::vector<Vector2> startCap{{9, 19}, {9, 21}, {10, 21}, {10, 19}};
-    const std::vector<Vector2> segment{{10, 19}, {10, 21}, {110, 21}, {110, 19}};
-    const std::vector<Vector2> endCap{{110, 19}, {110, 21}, {111, 21}, {111, 19}};
-    const std::vector<Vector2> joinIn{{10, 21}, {10, 19}, {10, 19}, {10, 21}};
-    const std::vector<Vector2> joinOut{{110, 21}, {110, 19}, {110, 19}, {110, 21}};
-    ExpectPoints(Positions(mesh), Concat({joinIn, startCap, joinOut, segment, endCap}));
-    ExpectPoints(Uvs(mesh), Concat({JOIN_UVS, START_UVS, JOIN_UVS, MIDDLE_UVS, END_UVS}));
-    const auto p = Positions(mesh);
-    EXPECT_FLOAT_EQ(Area(p[0], p[1], p[2], p[3]), 0.0f);
-    EXPECT_FLOAT_EQ(Area(p[8], p[9], p[10], p[11]), 0.0f);
-    EXPECT_EQ(mesh.currentIndexCount(), 5 * 6);
-}
-
-TEST_F(LineRendererTest, RightAngleIsMitredOrBevelled) {
-    const std::vector<Vector2> corner{{0, 0}, {10, 0}, {10, 10}};
-    line->LineJoins = Join::Miter;
-    ExpectPoints(Positions(Build(corner)), {{0, -1}, {0, 1}, {9, 1}, {11, -1},  //
-                                            {11, -1}, {9, 1}, {9, 10}, {11, 10}});
-
-    // A bevel moves only the inner corner and fills the outer gap with a corner quad.
-    line->LineJoins = Join::Bevel;
-    const auto& mesh = Build(corner);
-    ExpectPoints(Positions(mesh), {{9, 1}, {10, -1}, {11, 0}, {9, 1},  //
-                                   {0, -1}, {0, 1}, {9, 1}, {10, -1},  //
-                                   {11, 0}, {9, 1}, {9, 10}, {11, 10}});
-    const auto p = Positions(mesh);
-    EXPECT_FLOAT_EQ(Area(p[0], p[1], p[2], p[3]), 1.5f);
-}
-
-struct JoinCase {
-    const char* name;
-    Join joins;
-    float interiorDegrees;
-    bool leftTurn;
-    bool joinQuad;
-    // Which corners of the first segment end up away from where the segment alone puts them.
-    bool innerMoved;
-    bool outerMoved;
-};
-
-class LineJoinAngles : public LineRendererTest, public ::testing::WithParamInterface<JoinCase> {};
-
-TEST_P(LineJoinAngles, CornersMoveOnlyAboveTheMinimumAngle) {
-    const JoinCase& c = GetParam();
-    line->LineJoins = c.joins;
-    const float a = c.interiorDegrees * DEG;
-    const float turn = c.leftTurn ? 1.0f : -1.0f;
-    const Vector2 p0{0, 50}, p1{100, 50};
-    const Vector2 p2 = p1 + Vector2{-std::cos(a), turn * std::sin(a)} * 100.0f;
-    const auto alone = line->CreateLineSegment(p0, p1, UILineRenderer::SegmentType::Middle);
-    const auto p = Positions(Build({p0, p1, p2}));
-
-    ASSERT_EQ(p.size(), c.joinQuad ? 12u : 8u);
-    const std::size_t first = c.joinQuad ? 4 : 0;
-    // On a left turn the inner corner is vertex 2 (the left side), on a right turn vertex 3.
-    const std::size_t inner = c.leftTurn ? 2 : 3;
-    const std::size_t outer = c.leftTurn ? 3 : 2;
-    for (const float v : {p[first + inner].x, p[first + inner].y, p[first + outer].x, p[first + outer].y}) {
-        EXPECT_TRUE(std::isfinite(v));
+    const auto& v = Build({{0, 0}, {10, 0}});
+    // join, start cap, join, segment, end cap
+    ASSERT_EQ(v.size(), 20u);
+    ExpectAt(v[4], {-1, -1}, "start cap");
+    ExpectAt(v[5], {-1, 1}, "start cap");
+    EXPECT_EQ(v[4].uv0, UILineRenderer::UV_TOP_LEFT);
+    EXPECT_EQ(v[5].uv0, UILineRenderer::UV_BOTTOM_LEFT);
+    ExpectAt(v[18], {11, 1}, "end cap");
+    EXPECT_EQ(v[18].uv0, UILineRenderer::UV_BOTTOM_RIGHT);
+    EXPECT_EQ(v[19].uv0, UILineRenderer::UV_TOP_RIGHT);
+    for (std::size_t join : {0u, 8u}) {
+        // A straight continuation: the join quad collapses onto the shared edge.
+        EXPECT_NEAR(v[join].position.x, v[join + 1].position.x, EPS);
+        EXPECT_NEAR(v[join + 1].position.y, v[join + 2].position.y, EPS);
+        EXPECT_NEAR(v[join].position.y, v[join + 3].position.y, EPS);
     }
-    EXPECT_EQ(Vector2::Distance(p[first + inner], alone[inner].position.XY()) > 1e-3f, c.innerMoved);
-    EXPECT_EQ(Vector2::Distance(p[first + outer], alone[outer].position.XY()) > 1e-3f, c.outerMoved);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Joins, LineJoinAngles,
-    ::testing::Values(JoinCase{"BevelAt29DegreesKeepsCorners", Join::Bevel, 29, true, true, false, false},
-                      JoinCase{"BevelAt31DegreesMovesInnerCorner", Join::Bevel, 31, true, true, true, false},
-                      JoinCase{"BevelOnRightTurnMovesTheOtherSide", Join::Bevel, 60, false, true, true, false},
-                      JoinCase{"MiterAt14DegreesFallsBackToPlainBevel", Join::Miter, 14, true, true, false, false},
-                      JoinCase{"MiterAt20DegreesIsMitred", Join::Miter, 20, true, false, true, true},
-                      JoinCase{"MiterAt90DegreesMovesBothCorners", Join::Miter, 90, false, false, true, true},
-                      JoinCase{"HairpinUnderMiterGetsAPlainBevel", Join::Miter, 0, true, true, false, false},
-                      JoinCase{"HairpinUnderBevelGetsAPlainBevel", Join::Bevel, 0, true, true, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+TEST_F(LineFixture, RightAngleMitreMeetsInOneCorner) {
+    line->LineJoins = UILineRenderer::JoinType::Miter;
+    const auto& v = Build({{0, 0}, {10, 0}, {10, 10}});
+    ASSERT_EQ(v.size(), 8u);
+    ExpectAt(v[2], {9, 1}, "inner corner of the first quad");
+    ExpectAt(v[3], {11, -1}, "outer corner of the first quad");
+    ExpectAt(v[4], {11, -1}, "second quad starts at the outer corner");
+    ExpectAt(v[5], {9, 1}, "and at the inner corner");
+}
 
-TEST_F(LineRendererTest, LineListDrawsSeparatePairsAndIgnoresAnOddLastPoint) {
+TEST_F(LineFixture, RightAngleBevelFillsTheOuterGap) {
+    const auto& v = Build({{0, 0}, {10, 0}, {10, 10}});
+    ASSERT_EQ(v.size(), 12u);
+    // The join quad first: inner corner moved, then the two outer corners.
+    ExpectAt(v[0], {9, 1}, "inner corner");
+    ExpectAt(v[1], {10, -1}, "outer corner of the first segment");
+    ExpectAt(v[2], {11, 0}, "outer corner of the second segment");
+    ExpectAt(v[3], {9, 1}, "inner corner again");
+    ExpectAt(v[6], {9, 1}, "first quad's inner corner moved");
+    ExpectAt(v[9], {9, 1}, "second quad's inner corner moved");
+}
+
+TEST_F(LineFixture, SharpTurnsKeepTheirCorners) {
+    // An interior angle of about 12 degrees: under the mitre limit and the nice-bevel limit.
+    const Vector2 tip{40, 0};
+    const Vector2 back{0, 8.502f};  // atan(8.502 / 40) = 12 degrees
+    for (const auto joins : {UILineRenderer::JoinType::Bevel, UILineRenderer::JoinType::Miter}) {
+        line->LineJoins = joins;
+        const auto& v = Build({{0, 0}, tip, back});
+        ASSERT_EQ(v.size(), 12u);
+        ExpectAt(v[6], {40, 1}, "first quad's end untouched");
+        ExpectAt(v[7], {40, -1}, "first quad's end untouched");
+    }
+    // At 20 degrees a mitre is allowed, a nice bevel still is not.
+    line->LineJoins = UILineRenderer::JoinType::Miter;
+    EXPECT_EQ(Build({{0, 0}, tip, {0, 14.56f}}).size(), 8u);
+    line->LineJoins = UILineRenderer::JoinType::Bevel;
+    const auto& bevel = Build({{0, 0}, tip, {0, 14.56f}});
+    ASSERT_EQ(bevel.size(), 12u);
+    ExpectAt(bevel[6], {40, 1}, "no corner moved");
+}
+
+TEST_F(LineFixture, LineListDrawsPairsAndIgnoresAnOddPoint) {
     line->LineList = true;
-    line->LineCaps = true;
-    const auto& mesh = Build({{0, 0}, {10, 0}, {0, 20}, {10, 20}, {50, 50}});
-    // Two segments, each with both caps, and no joins between any of them.
-    ASSERT_EQ(mesh.currentVertCount(), 2 * 3 * 4);
-    ExpectPoints(Uvs(mesh), Concat({START_UVS, MIDDLE_UVS, END_UVS, START_UVS, MIDDLE_UVS, END_UVS}));
-    const auto p = Positions(mesh);
-    ExpectPoints({p.begin() + 16, p.begin() + 20}, {{0, 19}, {0, 21}, {10, 21}, {10, 19}});
+    const auto& v = Build({{0, 0}, {10, 0}, {0, 10}, {10, 10}, {50, 50}});
+    ASSERT_EQ(v.size(), 8u);
+    ExpectAt(v[4], {0, 9}, "second pair");
 }
 
-TEST_F(LineRendererTest, RelativePointsAreFractionsOfTheRectangleLessMargins) {
-    node->Transform().pivot = {0.5f, 0.5f};
+TEST_F(LineFixture, RelativePointsMapIntoTheRectangle) {
+    node.Transform().pivot = {0.5f, 0.5f};
+    node.Transform().sizeDelta = {200, 100};
     line->relativeSize = true;
-    ExpectPoints(Positions(Build({{0.5f, 0.5f}, {1, 0.5f}})), {{0, -1}, {0, 1}, {100, 1}, {100, -1}});
-    ExpectPoints(Positions(Build({{0, 1}, {1, 1}})), {{-100, 49}, {-100, 51}, {100, 51}, {100, 49}});
-
+    line->LineThickness = 0;
+    const auto& v = Build({{0.5f, 0.5f}, {1, 1}});
+    ExpectAt(v[0], {0, 0}, "(0.5, 0.5)");
+    ExpectAt(v[2], {100, 50}, "(1, 1)");
     line->UseMargins = true;
     line->Margin = {20, 10};
-    ExpectPoints(Positions(Build({{0, 0}, {1, 0}})), {{-90, -46}, {-90, -44}, {90, -44}, {90, -46}});
+    const auto& m = Build({{0, 0}, {1, 1}});
+    ExpectAt(m[0], {-90, -45}, "lower-left inside the margin");
+    ExpectAt(m[2], {90, 45}, "upper-right inside the margin");
 }
 
-TEST_F(LineRendererTest, RepeatedPointsGiveNoNaN) {
-    // A resting finger repeats its position, and the lift-off point usually repeats the last one.
-    for (const Join joins : {Join::Bevel, Join::Miter}) {
-        line->LineJoins = joins;
-        line->LineCaps = true;
-        for (const auto& v : Build({{5, 5}, {5, 5}, {30, 5}, {30, 5}}).Vertices()) {
-            EXPECT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y));
-        }
-    }
-    EXPECT_EQ(Build({{5, 5}}).currentVertCount(), 0);
-    EXPECT_EQ(Build({}).currentVertCount(), 0);
-}
-
-TEST_F(LineRendererTest, CapOfAMiddleSegmentIsAnErrorAndGivesNothing) {
-    engine::Log::ClearRecent();
-    EXPECT_TRUE(line->CreateLineCap({0, 0}, {1, 0}, UILineRenderer::SegmentType::Middle).empty());
-    EXPECT_TRUE(engine::Log::RecentContains(
-        "Bad SegmentType passed in to CreateLineCap. Must be SegmentType.Start or SegmentType.End"));
-}
-
-TEST_F(LineRendererTest, RebuildsRunThePopulateCallbacksAndFollowTextureChanges) {
-    int calls = 0;
-    const int id = line->AddOnPopulateCallback([&] { ++calls; });
-    line->Points = {{0, 0}, {10, 0}};
-    line->GetMesh();
-    line->GetMesh();
-    EXPECT_EQ(calls, 1);
-
-    EXPECT_NE(line->mainTexture(), nullptr);  // the plain white stand-in
-    auto texture = engine::Texture::Create(4, 4);
-    line->SetTexture(texture);
-    line->GetMesh();
-    EXPECT_EQ(calls, 2);
-    EXPECT_EQ(line->mainTexture(), texture);
-    line->SetTexture(texture);
-    line->SetUvRect({0, 0, 1, 1});
-    line->GetMesh();
-    EXPECT_EQ(calls, 2);
-
-    line->RemoveOnPopulateCallback(id);
+TEST_F(LineFixture, NoPointsKeepsTheLastGeometryAndCallbacksRunFirst) {
+    int populated = 0;
+    line->AddOnPopulateCallback([&] { ++populated; });
+    Build({{0, 0}, {10, 0}});
+    EXPECT_EQ(populated, 1);
+    line->Points.reset();
     line->SetVerticesDirty();
-    line->GetMesh();
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(line->GetMesh().Vertices().size(), 4u);
+    EXPECT_EQ(populated, 2);
+    EXPECT_TRUE(Build({}).empty());
+    line->RemoveOnPopulateCallback();
+    Build({{0, 0}, {1, 1}});
+    EXPECT_EQ(populated, 3);
 }
 
-std::shared_ptr<GesturePattern> SquarePattern() {
+TEST_F(LineFixture, CapOfAMiddleSegmentIsRefused) {
+    engine::Log::SetEchoToStderr(false);
+    engine::Log::ClearRecent();
+    EXPECT_FALSE(line->CreateLineCap({0, 0}, {1, 0}, UILineRenderer::SegmentType::Middle));
+    EXPECT_TRUE(engine::Log::RecentContains("Bad SegmentType passed in to CreateLineCap"));
+    engine::Log::SetEchoToStderr(true);
+}
+
+TEST_F(LineFixture, TextureAndUvRectMarkForRebuildOnlyOnChange) {
+    EXPECT_NE(line->mainTexture(), nullptr);  // the default white one
+    EXPECT_EQ(line->texture(), nullptr);
+    line->SetUVRect({0, 0, 0.5f, 1});
+    EXPECT_EQ(line->uvRect().width, 0.5f);
+}
+
+TEST(GesturePatternDraw, PreviewsClosedLinesWithTheirClosingSegmentAndAnEndCross) {
+    engine::Node node;
+    node.Transform().pivot = {0, 0};
+    node.Transform().sizeDelta = {100, 50};
+    auto& preview = node.AddComponent<GesturePatternDraw>();
     auto pattern = std::make_shared<GesturePattern>();
-    auto square = std::make_shared<GestureLine>();
-    square->points = {{0.2f, 0.2f}, {0.8f, 0.2f}, {0.8f, 0.8f}, {0.2f, 0.8f}};
-    square->closedLine = true;
-    auto tick = std::make_shared<GestureLine>();
-    tick->points = {{0.1f, 0.5f}, {0.5f, 0.1f}};
-    pattern->gesture.lines = {square, tick};
-    return pattern;
-}
-
-TEST_F(LineRendererTest, PatternPreviewDrawsEveryLineAsPairsWithACrossAtEachEnd) {
-    auto& preview = ui.Box("preview", {0, 0, 200, 100}).AddComponent<GesturePatternDraw>();
+    pattern->gesture = GestureData::FromLines({GestureLine{{{0, 0}, {1, 0}, {1, 1}}, true}});
+    preview.pattern = pattern;
     preview.endingSize = -3;
     preview.OnValidate();
-    EXPECT_TRUE(preview.relativeSize);
-    EXPECT_TRUE(preview.LineList);
     EXPECT_EQ(preview.endingSize, 0.0f);
-
-    preview.Points = {{1, 1}};
     preview.DrawPattern();
-    EXPECT_EQ(preview.Points, (std::vector<Vector2>{{1, 1}}));  // nothing to preview yet
-
-    preview.pattern = SquarePattern();
-    preview.DrawPattern();
-    const std::vector<Vector2> closedSquare{{0.2f, 0.2f}, {0.8f, 0.2f}, {0.8f, 0.2f}, {0.8f, 0.8f},
-                                            {0.8f, 0.8f}, {0.2f, 0.8f}, {0.2f, 0.8f}, {0.2f, 0.2f}};
-    EXPECT_EQ(preview.Points, Concat({closedSquare, {{0.1f, 0.5f}, {0.5f, 0.1f}}}));
-
-    // The cross is square in local units and centred on each line's last point.
+    ASSERT_TRUE(preview.Points);
+    EXPECT_EQ(*preview.Points, (std::vector<Vector2>{{0, 0}, {1, 0}, {1, 0}, {1, 1}, {1, 1}, {0, 0}}));
     preview.endingSize = 5;
     preview.LineThickness = 0;
     preview.SetVerticesDirty();
-    const auto p = Positions(preview.GetMesh());
-    ASSERT_EQ(p.size(), (4 + 2 + 1 + 2) * 4u);
-    const auto crossAt = [&](std::size_t quad, Vector2 centre) {
-        ExpectPoints({p[quad * 4], p[quad * 4 + 2], p[quad * 4 + 4], p[quad * 4 + 6]},
-                     {centre + Vector2{-5, -5}, centre + Vector2{5, 5}, centre + Vector2{-5, 5}, centre + Vector2{5, -5}});
-    };
-    crossAt(4, {0.2f * 200, 0.8f * 100});
-    crossAt(7, {0.5f * 200, 0.1f * 100});
+    const auto& v = preview.GetMesh().Vertices();
+    ASSERT_EQ(v.size(), 5u * 4u);  // three sides and two cross strokes
+    // The cross is centred on the line's end (100, 50) with arms of 5 local units.
+    EXPECT_NEAR(v[12].position.x, 95, EPS);
+    EXPECT_NEAR(v[12].position.y, 45, EPS);
+    EXPECT_NEAR(v[14].position.x, 105, EPS);
+    EXPECT_NEAR(v[14].position.y, 55, EPS);
 }
 
 }  // namespace

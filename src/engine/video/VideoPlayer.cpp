@@ -1,5 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
+#include <SDL.h>
+
 #include <cmath>
 #include <mutex>
 
@@ -73,6 +75,8 @@ void VideoPlayer::Prepare() {
     _worker = std::thread([job = _job, path = *file] {
         std::string error;
         auto clip = VideoClip::Decode(path, error);
+        // SDL keeps its error text per thread; a thread SDL did not create must free it itself.
+        SDL_TLSCleanup();
         std::lock_guard lock(job->mutex);
         job->clip = std::move(clip);
         job->error = error;

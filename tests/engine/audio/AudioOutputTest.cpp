@@ -97,7 +97,9 @@ TEST_F(AudioOutputTest, PlayedClipIsAudibleAndStoppedClipIsSilent) {
     EXPECT_GE(loudWindows, 5u);
     EXPECT_LE(loudWindows, 14u) << "the 2 s clip was cut off by Stop after about 0.4 s";
     ASSERT_GE(loudness.size() - lastLoud, 6u) << "output went on after Stop";
-    for (std::size_t w = lastLoud + 1; w < loudness.size(); ++w) EXPECT_EQ(loudness[w], 0.0) << "window " << w;
+    // The window after the last loud one may hold the last milliseconds before Stop; from then on
+    // the output is digital silence.
+    for (std::size_t w = lastLoud + 2; w < loudness.size(); ++w) EXPECT_EQ(loudness[w], 0.0) << "window " << w;
 }
 
 TEST_F(AudioOutputTest, OneShotsMixAtTheirVolume) {
