@@ -10,6 +10,7 @@
 #include "engine/ui/VertexHelper.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -53,6 +54,7 @@ public:
 
 private:
     void ApplyClip();
+    bool DrawAsRectangles(SDL_Texture* gpu, std::size_t count, const std::vector<int>& indices);
 
     SDL_Renderer* _renderer;
     int _screenWidth;
@@ -63,6 +65,7 @@ private:
     bool _clipApplied = false;
     std::optional<Rect> _appliedClip;
     int _drawCalls = 0;
+    bool _software = false;
     std::vector<float> _xy;
     std::vector<std::uint32_t> _colors;
     std::vector<float> _uv;

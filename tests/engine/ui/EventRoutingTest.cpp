@@ -55,6 +55,16 @@ private:
 
 using Journal = std::vector<std::string>;
 
+class HoverRecorder : public engine::Component, public engine::IPointerEnterHandler, public engine::IPointerExitHandler {
+public:
+    explicit HoverRecorder(std::string name) : _name(std::move(name)) {}
+    void OnPointerEnter(PointerEventData&) override { journal.push_back(_name + ".enter"); }
+    void OnPointerExit(PointerEventData&) override { journal.push_back(_name + ".exit"); }
+
+private:
+    std::string _name;
+};
+
 // A full-canvas drawing surface with a button above it.
 struct Routing : ::testing::Test {
     Routing() {
@@ -187,6 +197,34 @@ TEST_F(Routing, LaterCanvasesAndHigherSortingOrdersAreOnTop) {
     overlay.sortingOrder = -1;
     Drag({150, 150}, {150, 150}, 0);
     EXPECT_EQ(journal, (Journal{"popup.down", "popup.up", "popup.click", "button.down", "button.up", "button.click"}));
+}
+
+TEST_F(Routing, HoverEntersAndExitsOnlyTheNodesThatChange) {
+    button->AddComponent<HoverRecorder>("button");
+    surface->AddComponent<HoverRecorder>("surface");
+    engine::Node& label = ui.Box("label", {10, 10, 50, 50}, button);
+    label.AddComponent<engine::Graphic>();
+    label.AddComponent<HoverRecorder>("label");
+    for (Vector2 p : {Vector2{500, 500}, Vector2{150, 150}, Vector2{120, 120}, Vector2{150, 150}, Vector2{500, 500}}) {
+        ui.events.InjectPointerMove(p);
+    }
+    ui.events.InjectPointerLeave();
+    ui.world.StepFrames(1);
+    // The button is a sibling above the surface, not its child: moving onto it leaves the surface.
+    EXPECT_EQ(journal, (Journal{"surface.enter", "surface.exit", "button.enter", "label.enter", "label.exit",
+                                "button.exit", "surface.enter", "surface.exit"}));
+}
+
+TEST_F(Routing, TheWheelScrollsTheHandlerUnderThePointer) {
+    struct Wheel : engine::Component, engine::IScrollHandler {
+        void OnScroll(PointerEventData& e) override { total += e.delta; }
+        Vector2 total;
+    };
+    auto& wheel = surface->AddComponent<Wheel>();
+    ui.events.InjectScroll({500, 500}, {0, 2});
+    ui.events.InjectScroll({150, 150}, {0, 5});  // over the button, which does not scroll: nothing
+    ui.world.StepFrames(1);
+    EXPECT_EQ(wheel.total, Vector2(0, 2));
 }
 
 }  // namespace

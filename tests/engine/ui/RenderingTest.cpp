@@ -108,6 +108,30 @@ TEST_F(Rendering, SvgSpritesAreRasterisedAtTheirDrawnSize) {
     EXPECT_GE(sprite->TextureFor(100, 100)->Width(), 100);
 }
 
+TEST_F(Rendering, MirroredAndTintedPicturesKeepTheirOrientationAndColour) {
+    auto sprite = engine::Sprite::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+        R"(<rect x="0" y="0" width="5" height="10" fill="#ff0000"/><rect x="5" y="0" width="5" height="10" fill="#0000ff"/></svg>)");
+    auto& mirrored = Fill("mirrored", {0, 0, 1000, 900}, Color::White());
+    mirrored.SetSprite(sprite);
+    mirrored.GetNode().Transform().pivot = {0.5f, 0};
+    mirrored.GetNode().Transform().anchoredPosition.x = 500;
+    mirrored.GetNode().Transform().localEulerAngles = {0, 180, 0};
+    auto& tinted = Fill("tinted", {0, 1000, 1000, 900}, Color{1, 1, 1, 0.5f});
+    tinted.SetSprite(sprite);
+    // A rotated copy goes through the triangle path; it must agree.
+    auto& turned = Fill("turned", {0, 0, 100, 100}, Color::White(), &tinted.GetNode());
+    turned.SetSprite(sprite);
+    turned.GetNode().Transform().localEulerAngles = {0, 0, 0.001f};
+    Draw();
+    EXPECT_TRUE(Near(target.At(20, 45), BLUE));
+    EXPECT_TRUE(Near(target.At(80, 45), RED));
+    EXPECT_TRUE(Near(target.At(20, 150), SDL_Color{128, 0, 0, 255}));
+    EXPECT_TRUE(Near(target.At(80, 150), SDL_Color{0, 0, 128, 255}));
+    EXPECT_TRUE(Near(target.At(2, 105), RED));
+    EXPECT_TRUE(Near(target.At(8, 105), BLUE));
+}
+
 TEST_F(Rendering, TextDrawsGlyphsInItsColourInsideItsRectangle) {
     auto& text = ui.Box("label", {0, 0, 1080, 400}).AddComponent<engine::Text>();
     text.fontSize = 300;
