@@ -48,6 +48,27 @@ protected:
         ASSERT_EQ(AudioDevice::Instance().DriverName(), "disk");
     }
 
+    // The disk driver appends mixed output as its thread runs, so the file's length is the audio
+    // clock. Waiting on it rather than on wall time keeps the test right on a busy machine.
+    void WaitForOutputSeconds(double seconds) const {
+        const auto wanted = static_cast<std::uintmax_t>(seconds * AudioDevice::FREQUENCY) *
+                            AudioDevice::OUTPUT_CHANNELS * sizeof(std::int16_t);
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        std::error_code error;
+        while (std::chrono::steady_clock::now() < deadline) {
+            auto size = std::filesystem::file_size(output, error);
+            if (!error && size >= wanted) return;
+            std::this_thread::sleep_for(5ms);
+        }
+        ADD_FAILURE() << "the disk driver did not write " << seconds << " s of output";
+    }
+    double OutputSeconds() const {
+        std::error_code error;
+        auto size = std::filesystem::file_size(output, error);
+        if (error) return 0;
+        return double(size) / (AudioDevice::FREQUENCY * AudioDevice::OUTPUT_CHANNELS * sizeof(std::int16_t));
+    }
+
     // RMS of the interleaved 16-bit stereo output, per 50 ms window.
     std::vector<double> WindowLoudness() const {
         std::ifstream in(output, std::ios::binary);
@@ -74,11 +95,11 @@ TEST_F(AudioOutputTest, PlayedClipIsAudibleAndStoppedClipIsSilent) {
     AudioSource& source = world.ActiveScene().CreateRoot("speaker").AddComponent<AudioSource>();
     source.SetClip(AudioClip::Load("Audios/Hum"));
     source.SetLoop(true);
-    std::this_thread::sleep_for(300ms);
+    WaitForOutputSeconds(0.3);
     source.Play();
-    std::this_thread::sleep_for(400ms);
+    WaitForOutputSeconds(OutputSeconds() + 0.4);
     source.Stop();
-    std::this_thread::sleep_for(500ms);
+    WaitForOutputSeconds(OutputSeconds() + 0.5);
     AudioDevice::Instance().Close();
 
     std::vector<double> loudness = WindowLoudness();
@@ -109,10 +130,11 @@ TEST_F(AudioOutputTest, OneShotsMixAtTheirVolume) {
     test::WriteToneWav(dir.Path() / "Audios" / "Beep.wav", 0.3);
     AudioSource& source = world.ActiveScene().CreateRoot("speaker").AddComponent<AudioSource>();
     auto beep = AudioClip::Load("Audios/Beep");
+    WaitForOutputSeconds(0.1);
     source.PlayOneShot(beep, 1.0f);
-    std::this_thread::sleep_for(500ms);
+    WaitForOutputSeconds(OutputSeconds() + 0.5);
     source.PlayOneShot(beep, 0.5f);
-    std::this_thread::sleep_for(500ms);
+    WaitForOutputSeconds(OutputSeconds() + 0.5);
     AudioDevice::Instance().Close();
 
     std::vector<double> loudness = WindowLoudness();
