@@ -24,6 +24,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Toggle.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace app {
 
@@ -273,6 +276,45 @@ public:
         Label(Stretch(faded, "Text"), "<b>40%</b>\nalpha", 36, Color::White(), TextAnchor::MiddleCenter);
     }
 
+    // Media: two animated skeletons beside the title (the cat mirrored), confetti thrown from under
+    // the title, and the sample promo GIF playing in the footer.
+    void MakeMedia() {
+        Node& boy = Box("Boy", {100, 1795, 0, 0});
+        boy.Transform().localScale = {0.25f, 0.25f, 1};
+        auto& boyGraphic = boy.AddComponent<engine::SkeletonGraphic>();
+        if (boyGraphic.SetSkeletonDataPath("skeletons/boy")) boyGraphic.AnimationState()->SetAnimation(0, "boy_b", true);
+        Node& cat = Box("Cat", {990, 1800, 0, 0});
+        cat.Transform().localScale = {0.4f, 0.4f, 1};
+        cat.Transform().localEulerAngles = {0, 180, 0};
+        cat.AddComponent<engine::SkeletonGraphic>().SetSkeletonDataPath("skeletons/cat");
+
+        auto& confetti = Box("Confetti", {540, 1770, 0, 0}).AddComponent<engine::ParticleSystem>();
+        confetti.settings = engine::ParticleSettings::Confetti();
+        confetti.settings.looping = true;
+        confetti.settings.duration = 2.5f;
+        confetti.settings.bursts = {{0, 70}};
+        confetti.settings.speedMin = 500;
+        confetti.settings.speedMax = 900;
+        confetti.settings.spread = 120;
+        confetti.settings.sizeMin = 12;
+        confetti.settings.sizeMax = 20;
+        confetti.Play();
+        // Already in flight in a picture of the first frames.
+        for (int step = 0; step < 30; ++step) confetti.Simulate(1.0f / 60);
+
+        Node& screen = Box("Promo video", {840, 35, 180, 101});
+        auto& video = screen.AddComponent<engine::VideoPlayer>();
+        auto& image = screen.AddComponent<engine::RawImage>();
+        image.SetColor(INK);
+        video.SetClip("video/promo");
+        video.isLooping = true;
+        video.SetTargetImage(&image);
+        video.prepareCompleted = [](engine::VideoPlayer& player) {
+            if (auto* raw = player.GetComponent<engine::RawImage>()) raw->SetColor(Color::White());
+        };
+        video.playOnAwake = true;
+    }
+
 private:
     Node& _canvas;
 };
@@ -338,8 +380,9 @@ void BuildUiGallery(engine::Scene& scene) {
     ui.MakeScrollView();
     ui.MakeMeshAndGroup();
 
-    ui.Label(ui.Box("Footer", {60, 30, 960, 100}), "Canvas 1080 × 1920, letterboxed to the window.", 34, CAPTION,
-             TextAnchor::MiddleCenter);
+    ui.Label(ui.Box("Footer", {60, 30, 760, 100}), "Canvas 1080 × 1920, letterboxed to the window.", 28, CAPTION,
+             TextAnchor::MiddleLeft);
+    ui.MakeMedia();
 }
 
 }  // namespace app

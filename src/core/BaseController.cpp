@@ -4,6 +4,7 @@
 #include "engine/Prefabs.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "engine/ui/Sprite.h"
 
 namespace {
 
@@ -20,6 +21,10 @@ MainController* BaseController::MainController() {
     engine::World* world = engine::World::TryCurrent();
     cached = world != nullptr ? world->FindObjectOfType<::MainController>(true) : nullptr;
     return cached.Get();
+}
+
+std::shared_ptr<engine::Sprite> BaseController::LoadSprite(const std::string& resources) {
+    return engine::Sprite::Load(resources);
 }
 
 engine::Node* BaseController::CreateFromTemplate(const std::string& resources) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@
 #include "engine/Object.h"
 
 class MainController;
+
+namespace engine {
+class Sprite;
+}
 
 // Base of every controller: the way to the hub, a destroyed flag and small shared utilities.
 class BaseController : public engine::Component {
@@ -22,6 +27,8 @@ public:
     bool IsDestroyed = false;
 
     // --- utilities ---------------------------------------------------------------------------
+    // The picture resource at `resources`; null (logged by the loader) when there is none.
+    static std::shared_ptr<engine::Sprite> LoadSprite(const std::string& resources);
     // Builds the template at resource path `resources` as a new root of the active scene; null
     // (logged by the template store) when there is no such template.
     static engine::Node* CreateFromTemplate(const std::string& resources);

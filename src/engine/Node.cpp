@@ -77,17 +77,19 @@ void Node::SetParent(Node* parent) {
     if (World* world = World::TryCurrent(); world != nullptr) world->RefreshTree(*this);
 }
 
-Node* Node::Find(std::string_view path) const {
+Node* Node::Find(std::string_view path) const { return FindIn(_children, path); }
+
+Node* Node::FindIn(const std::vector<std::unique_ptr<Node>>& nodes, std::string_view path) {
     std::string_view head = path;
     std::string_view rest;
     if (auto slash = path.find('/'); slash != std::string_view::npos) {
         head = path.substr(0, slash);
         rest = path.substr(slash + 1);
     }
-    for (const auto& child : _children) {
-        if (child->_name != head) continue;
-        if (rest.empty()) return child.get();
-        if (Node* deeper = child->Find(rest)) return deeper;
+    for (const auto& node : nodes) {
+        if (node->_name != head) continue;
+        if (rest.empty()) return node.get();
+        if (Node* deeper = node->Find(rest)) return deeper;
     }
     return nullptr;
 }

@@ -40,6 +40,8 @@ public:
     const std::vector<std::unique_ptr<Node>>& Children() const { return _children; }
     // A descendant by name, or by a path of names separated by '/'.
     Node* Find(std::string_view path) const;
+    // The same search starting from a list of siblings (a scene's roots, say).
+    static Node* FindIn(const std::vector<std::unique_ptr<Node>>& nodes, std::string_view path);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();

@@ -29,19 +29,6 @@ std::unique_ptr<Node> Scene::DetachRoot(Node& root) {
     return detached;
 }
 
-Node* Scene::Find(std::string_view path) const {
-    std::string_view head = path;
-    std::string_view rest;
-    if (auto slash = path.find('/'); slash != std::string_view::npos) {
-        head = path.substr(0, slash);
-        rest = path.substr(slash + 1);
-    }
-    for (const auto& root : _roots) {
-        if (root->Name() != head) continue;
-        if (rest.empty()) return root.get();
-        if (Node* deeper = root->Find(rest)) return deeper;
-    }
-    return nullptr;
-}
+Node* Scene::Find(std::string_view path) const { return Node::FindIn(_roots, path); }
 
 }  // namespace engine

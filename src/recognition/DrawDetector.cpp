@@ -1,12 +1,17 @@
 #include "recognition/DrawDetector.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Graphic.h"
 
 namespace {
 
@@ -37,8 +42,9 @@ void DrawDetector::Start() {
     UpdateLines();
 }
 
-void DrawDetector::OnDisable() {
-    if (!_isProcessingResult) return;
+void DrawDetector::OnEnable() {
+    // Switching only the component off and on leaves the routine running: its result still comes.
+    if (!_isProcessingResult || _finishDrag.IsRunning()) return;
     _isProcessingResult = false;
     ClearLines();
 }
@@ -72,14 +78,43 @@ void DrawDetector::OnPointerClick(engine::PointerEventData& /*eventData*/) {}
 void DrawDetector::SpawnEffect(engine::Vector2 screenPosition) {
     const engine::Camera& camera = _mainCamera ? *_mainCamera : engine::Camera::Main();
     const engine::Vector3 w = camera.ScreenToWorldPoint(engine::Vector3{screenPosition.x, screenPosition.y, 0});
-    engine::Scene* scene = GetNode().GetScene();
-    if (!scene) return;
-    engine::Node& effect = engine::Instantiate(drawEffect, *scene);
-    effect.Transform().SetPosition(engine::Vector3{w.x, w.y, 0});
+    std::unique_ptr<engine::Node> effect = drawEffect();
+    if (!effect) return;
+    // Lying on the stroke, an effect must not catch the press that starts the next one.
+    for (engine::Graphic* graphic : effect->GetComponentsInChildren<engine::Graphic>(true)) graphic->raycastTarget = false;
+    // UI effects draw only inside a canvas: they go on top of the surface's own UI tree.
+    engine::Node* root = &GetNode();
+    while (root->Parent() != nullptr) root = root->Parent();
+    engine::Node* spawned = nullptr;
+    if (root != &GetNode()) {
+        spawned = &root->AddChild(std::move(effect));
+    } else {
+        engine::Scene* scene = GetNode().GetScene();
+        spawned = &(scene ? *scene : engine::World::Current().ActiveScene()).AddRoot(std::move(effect));
+    }
+    spawned->Transform().localEulerAngles = engine::Vector3{0, 0, 0};
+    spawned->Transform().SetPosition(engine::Vector3{w.x, w.y, 0});
+    _effects.emplace_back(spawned);
+}
+
+void DrawDetector::Update() {
+    std::erase_if(_effects, [](const engine::Ref<engine::Node>& effect) {
+        engine::Node* node = effect.Get();
+        if (node == nullptr) return true;
+        const auto systems = node->GetComponentsInChildren<engine::ParticleSystem>(true);
+        if (systems.empty()) return true;  // nothing tells when it is done: left to its template
+        const bool finished =
+            std::none_of(systems.begin(), systems.end(), [](const engine::ParticleSystem* p) { return p->IsAlive(); });
+        if (finished) engine::Destroy(node);
+        return finished;
+    });
 }
 
 void DrawDetector::OnBeginDrag(engine::PointerEventData& eventData) {
     if (!Accepts()) return;
+    // A stroke cut short by disabling drawing never reached the recogniser; starting the next
+    // one on top of it would judge two unrelated strokes as one.
+    dataLine->points.clear();
     dataLine->points.push_back(eventData.position);
     UpdateLines();
     // The first effect marks the start; it does not count towards the trail's timing.
@@ -104,7 +139,7 @@ void DrawDetector::OnEndDrag(engine::PointerEventData& eventData) {
     _currentTime = 0.0f;
     _lastEffectTime = 0.0f;
     _isProcessingResult = true;
-    StartRoutine(FinishDrag(eventData.position));
+    _finishDrag = StartRoutine(FinishDrag(eventData.position));
 }
 
 engine::Routine DrawDetector::FinishDrag(engine::Vector2 endPosition) {
@@ -120,7 +155,13 @@ engine::Routine DrawDetector::FinishDrag(engine::Vector2 endPosition) {
     }
     std::shared_ptr<const RecognitionResult> result;
     if (recognizer) {
-        result = recognizer->Recognize(data, !fixedArea);
+        try {
+            result = recognizer->Recognize(data, !fixedArea);
+        } catch (const std::exception& error) {
+            // Left unanswered, the surface would stay busy and ignore every later stroke.
+            engine::Log::Error(std::string("DrawDetector: recognition failed: ") + error.what());
+            result = RecognitionResult::Empty();
+        }
     } else {
         // The judge never leaves drawing on without a recogniser; if it does, nothing matched.
         engine::Log::Error("DrawDetector: a stroke ended with no recognizer set");

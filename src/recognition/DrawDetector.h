@@ -42,7 +42,8 @@ public:
     bool clearNotRecognizedLines = false;
     ResultEvent OnRecognize;
     // Optional trail effect, spawned at the begin drag and then at most once per effectDelay
-    // seconds of dragging.
+    // seconds of dragging. Copies are decoration: they never take pointer events, and once
+    // their particle systems have finished the surface removes them.
     engine::Prefab drawEffect;
     float effectDelay = 1.0f;
 
@@ -77,9 +78,10 @@ public:
 
 protected:
     void Start() override;
-    // A deactivated surface loses the routine that would deliver its result; it must not stay
-    // busy for ever, so the unfinished stroke is dropped.
-    void OnDisable() override;
+    void Update() override;
+    // A surface hidden while recognising loses the routine that would deliver its result; it
+    // must not stay busy for ever once shown again, so the unfinished stroke is dropped.
+    void OnEnable() override;
 
 private:
     bool Accepts() const { return _isCanDraw && !_isProcessingResult; }
@@ -95,4 +97,6 @@ private:
     engine::Camera* _mainCamera = nullptr;
     bool _isCanDraw = false;
     bool _isProcessingResult = false;
+    engine::RoutineHandle _finishDrag;
+    std::vector<engine::Ref<engine::Node>> _effects;
 };

@@ -68,6 +68,10 @@ TEST_F(RemoteConfigTest, AServerThatSetsOnlyTheWinRewardChangesOnlyThatAndTheVer
     EXPECT_TRUE(ConfigGame::CrossAdVideoRateProduct.empty());
     EXPECT_TRUE(engine::Log::RecentContains("No Config Special"));
     EXPECT_FALSE(engine::Log::RecentContains("No Config Order"));
+
+    Hub()->RemoteConfigController->DisplayAllKeys();
+    EXPECT_TRUE(engine::Log::RecentContains("Current Keys:"));
+    EXPECT_TRUE(engine::Log::RecentContains("    number_level_for_start_show_cross_ad_video"));
 }
 
 struct DocumentCase {

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "../engine/ui/UiTestScene.h"
 #include "GestureFixtures.h"
 #include "engine/Log.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Graphic.h"
 #include "recognition/DrawDetector.h"
 
 namespace {
@@ -192,7 +195,120 @@ TEST_F(DrawDetectorTest, TrailEffectsFollowTheAccumulatedDragTime) {
     ui.events.InjectPointerUp({900, 100});
     ui.world.StepFrames(2);
     EXPECT_EQ(deliveries.size(), 1u);
+    // On top of the surface's UI tree, so that they are drawn, at the finger, upright.
+    engine::Node* first = ui.canvasNode->Find("Effect");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Transform().position(), (engine::Vector3{110, 100, 0}));
+    EXPECT_EQ(first->Transform().localEulerAngles, (engine::Vector3{0, 0, 0}));
 }
+
+TEST_F(DrawDetectorTest, FinishedParticleEffectsGoAwayAndNeverBlockTheNextStroke) {
+    detector->drawEffect = [] {
+        auto node = std::make_unique<engine::Node>("Sparkle");
+        auto& particles = node->AddComponent<engine::ParticleSystem>();
+        particles.settings.looping = false;
+        particles.settings.duration = 0.1f;
+        particles.settings.bursts = {{0, 5}};
+        particles.settings.lifetimeMin = particles.settings.lifetimeMax = 0.2f;
+        particles.playOnAwake = true;
+        node->CreateChild("Glow").AddComponent<engine::Graphic>();
+        return node;
+    };
+    const auto sparkles = [&] {
+        int count = 0;
+        for (const auto& child : ui.canvasNode->Children()) count += child->Name() == "Sparkle" ? 1 : 0;
+        return count;
+    };
+    Stroke(Caret());
+    ui.world.StepFrames(2);
+    EXPECT_EQ(sparkles(), 1);
+    // A press right on the live effect still starts a stroke on the surface.
+    Stroke(Caret());
+    ui.world.StepFrames(2);
+    ASSERT_EQ(deliveries.size(), 2u);
+    EXPECT_EQ(sparkles(), 2);
+    ui.world.StepSeconds(0.5);
+    EXPECT_EQ(sparkles(), 0);
+}
+
+TEST_F(DrawDetectorTest, StrokeCutShortByDisablingIsNotJoinedToTheNextOne) {
+    ui.events.InjectPointerDown({100, 800});
+    ui.events.InjectPointerMove({150, 800});
+    ui.events.InjectPointerMove({250, 800});
+    ui.world.StepFrames(1);
+    detector->SetIsCanDraw(false);
+    ui.events.InjectPointerMove({350, 800});
+    ui.events.InjectPointerUp({350, 800});
+    ui.world.StepFrames(2);
+    EXPECT_TRUE(deliveries.empty());
+    EXPECT_EQ(detector->StrokePoints().points.size(), 3u);  // the cut stroke stays until the next
+
+    detector->SetIsCanDraw(true);
+    Stroke(Caret());
+    ui.world.StepFrames(2);
+    ASSERT_EQ(deliveries.size(), 1u);
+    EXPECT_EQ(deliveries[0].pointsSeen.size(), 22u);
+    ASSERT_TRUE(deliveries[0].result->gesture);
+    EXPECT_EQ(deliveries[0].result->gesture->name, "PatternCaret");
+}
+
+TEST_F(DrawDetectorTest, AFailingListenerLeavesTheOthersAndTheSurfaceWorking) {
+    int later = 0;
+    detector->OnRecognize.AddListener([](const auto&) { throw std::runtime_error("listener broke"); });
+    detector->OnRecognize.AddListener([&later](const auto&) { ++later; });
+    Stroke(Caret());
+    ui.world.StepFrames(2);
+    EXPECT_EQ(later, 1);
+    EXPECT_FALSE(detector->IsProcessingResult());
+    EXPECT_TRUE(detector->StrokePoints().points.empty());
+    Stroke(Caret());
+    ui.world.StepFrames(2);
+    EXPECT_EQ(later, 2);
+}
+
+// A horizontal stroke across the surface at a height that makes it score just above `target`
+// against a line at half height, in the surface's fractions without scaling.
+class ThresholdTest : public DrawDetectorTest, public ::testing::WithParamInterface<float> {
+protected:
+    std::vector<Vector2> Across(float v) const {
+        std::vector<Vector2> points;
+        for (int i = 0; i <= 20; ++i) points.push_back({54.0f * static_cast<float>(i), v * 960.0f});
+        return points;
+    }
+    float ScoreAt(float v) const {
+        const auto points = Across(v);
+        GestureLine drawn;
+        drawn.points.push_back(detector->RealToLine(points[1]));
+        for (std::size_t i = 1; i < points.size(); ++i) drawn.points.push_back(detector->RealToLine(points[i]));
+        drawn.points.push_back(detector->RealToLine(points.back()));
+        return recognizer->Recognize(test::Drawing({drawn}), false)->score.score();
+    }
+};
+
+TEST_P(ThresholdTest, ScoreJustAboveTheThresholdIsAcceptedJustBelowIsNot) {
+    const float target = GetParam();
+    recognizer->patterns = {test::Pattern("PatternHorizontal", {test::Line({{0, 0.5f}, {1, 0.5f}})})};
+    detector->fixedArea = true;
+    detector->scoreToAccept = 0.7f;
+    float near = 0.5f, far = 0.95f;  // the further from half height, the lower the score
+    for (int i = 0; i < 40; ++i) {
+        const float mid = (near + far) / 2;
+        (ScoreAt(mid) >= target ? near : far) = mid;
+    }
+    const float score = ScoreAt(near);
+    ASSERT_GE(score, target);
+    ASSERT_LT(score, target + 0.001f);
+    Stroke(Across(near));
+    ui.world.StepFrames(2);
+    ASSERT_EQ(deliveries.size(), 1u);
+    if (target >= 0.7f) {
+        EXPECT_EQ(deliveries[0].result->score.score(), score);
+    } else {
+        EXPECT_EQ(deliveries[0].result, RecognitionResult::Empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(At0_7, ThresholdTest, ::testing::Values(0.7f, 0.69f));
 
 TEST_F(DrawDetectorTest, NoRecognizerDeliversEmpty) {
     detector->recognizer = nullptr;
@@ -213,6 +329,28 @@ TEST_F(DrawDetectorTest, DeactivatedWhileProcessingComesBackReady) {
     Stroke(Caret());
     ui.world.StepFrames(2);
     EXPECT_EQ(deliveries.size(), 1u);
+
+    // Switching only the component off and on keeps the pending result coming.
+    Stroke(Caret());
+    ui.world.StepFrames(1);
+    detector->SetEnabled(false);
+    detector->SetEnabled(true);
+    EXPECT_TRUE(detector->IsProcessingResult());
+    ui.world.StepFrames(1);
+    EXPECT_EQ(deliveries.size(), 2u);
+}
+
+TEST(DrawDetectorSpace, ScreenPixelsMapThroughTheScaledCanvasToFractionsOfTheSurface) {
+    // A half-size window: the canvas maps its 1080 x 1920 reference units onto 540 x 960 pixels.
+    test::UiTestScene ui(540, 960);
+    engine::Node& surface = ui.Box("surface", {100, 200, 800, 1000});
+    auto& detector = surface.AddComponent<DrawDetector>();
+    ui.world.StepFrames(1);
+    EXPECT_EQ(detector.RealToLine({250, 350}), (Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(detector.RealToLine({50, 100}), (Vector2{0, 0}));
+    EXPECT_EQ(detector.RealToLine({0, 900}), (Vector2{0, 1}));
+    surface.Transform().sizeDelta = {0, 1000};
+    EXPECT_EQ(detector.RealToLine({250, 350}), (Vector2{0, 0.5f}));
 }
 
 TEST(DrawDetectorSettings, LineCountsAreClamped) {

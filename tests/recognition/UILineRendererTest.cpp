@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "recognition/GesturePatternDraw.h"
@@ -104,6 +106,39 @@ TEST_F(LineFixture, SharpTurnsKeepTheirCorners) {
     const auto& bevel = Build({{0, 0}, tip, {0, 14.56f}});
     ASSERT_EQ(bevel.size(), 12u);
     ExpectAt(bevel[6], {40, 1}, "no corner moved");
+}
+
+TEST_F(LineFixture, NiceBevelMovesTheInnerCornerOnlyAbove30Degrees) {
+    struct Case {
+        float interiorDegrees;
+        bool leftTurn;
+        bool innerMoved;
+    };
+    line->LineJoins = UILineRenderer::JoinType::Bevel;
+    for (const Case c : {Case{29, true, false}, Case{31, true, true}, Case{60, false, true}}) {
+        SCOPED_TRACE(c.interiorDegrees);
+        const float a = c.interiorDegrees * 3.14159265f / 180.0f;
+        const Vector2 p0{0, 50}, p1{100, 50};
+        const Vector2 p2 = p1 + Vector2{-std::cos(a), (c.leftTurn ? 1.0f : -1.0f) * std::sin(a)} * 100.0f;
+        const auto alone = line->CreateLineSegment(p0, p1, UILineRenderer::SegmentType::Middle);
+        const auto& v = Build({p0, p1, p2});
+        ASSERT_EQ(v.size(), 12u);
+        // The inner corner is the first quad's left side (vertex 2) on a left turn, else vertex 3.
+        const std::size_t inner = c.leftTurn ? 2 : 3, outer = c.leftTurn ? 3 : 2;
+        EXPECT_EQ(Vector2::Distance(v[4 + inner].position.XY(), alone[inner].position.XY()) > 1e-3f, c.innerMoved);
+        EXPECT_LT(Vector2::Distance(v[4 + outer].position.XY(), alone[outer].position.XY()), 1e-3f);
+    }
+}
+
+TEST_F(LineFixture, RepeatedPointsGiveFiniteVertices) {
+    // A resting finger repeats its position, and the lift-off point usually repeats the last one.
+    line->LineCaps = true;
+    for (const auto joins : {UILineRenderer::JoinType::Bevel, UILineRenderer::JoinType::Miter}) {
+        line->LineJoins = joins;
+        const auto& v = Build({{5, 5}, {5, 5}, {30, 5}, {30, 5}});
+        EXPECT_FALSE(v.empty());
+        for (const auto& vertex : v) EXPECT_TRUE(std::isfinite(vertex.position.x) && std::isfinite(vertex.position.y));
+    }
 }
 
 TEST_F(LineFixture, LineListDrawsPairsAndIgnoresAnOddPoint) {

@@ -92,6 +92,10 @@ AudioVoice AudioDevice::Start(Mix_Chunk* chunk, int loops, float volume) {
     }
     if (channel < 0) {
         channel = static_cast<int>(_channelPlayId.size());
+        if (channel >= MAX_MIXER_CHANNELS) {
+            Log::Error("A sound was dropped: all " + std::to_string(channel) + " mixer channels are busy");
+            return {};
+        }
         Mix_AllocateChannels(channel * 2);
         _channelPlayId.resize(static_cast<std::size_t>(channel) * 2, 0);
     }
@@ -124,6 +128,8 @@ void AudioDevice::Resume(const AudioVoice& voice) {
 }
 
 bool AudioDevice::IsPaused(const AudioVoice& voice) const { return IsPlaying(voice) && Mix_Paused(voice.channel) != 0; }
+
+int AudioDevice::PlayingVoices() const { return _open ? Mix_Playing(-1) : 0; }
 
 void AudioDevice::SetVolume(const AudioVoice& voice, float volume) {
     if (IsPlaying(voice)) Mix_Volume(voice.channel, MixerVolume(volume));

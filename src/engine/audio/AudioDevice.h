@@ -23,6 +23,8 @@ public:
     static constexpr int FREQUENCY = 44100;
     static constexpr int OUTPUT_CHANNELS = 2;
     static constexpr int INITIAL_MIXER_CHANNELS = 32;
+    // Beyond this many sounds at once new ones are dropped rather than growing without bound.
+    static constexpr int MAX_MIXER_CHANNELS = 256;
 
     static AudioDevice& Instance();
 
@@ -48,6 +50,8 @@ public:
     void Pause(const AudioVoice& voice);
     void Resume(const AudioVoice& voice);
     bool IsPaused(const AudioVoice& voice) const;
+    // How many sounds play right now (paused ones included).
+    int PlayingVoices() const;
     void SetVolume(const AudioVoice& voice, float volume);
 
 private:

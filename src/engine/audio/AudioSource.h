@@ -10,8 +10,8 @@
 namespace engine {
 
 // Plays sound clips from a scene node: one main clip (optionally looping) that `Play`, `Stop` and
-// `IsPlaying` refer to, and any number of overlapping one-shots. Disabling or destroying the
-// component silences everything it started.
+// `IsPlaying` refer to, and any number of overlapping one-shots. A disabled source (or one on an
+// inactive node) plays nothing; disabling or destroying it silences everything it started.
 class AudioSource : public Component {
 public:
     void SetClip(std::shared_ptr<AudioClip> clip) { _clip = std::move(clip); }
@@ -37,6 +37,8 @@ protected:
     void OnDestroy() override { Stop(); }
 
 private:
+    bool CanPlay() const;
+
     std::shared_ptr<AudioClip> _clip;
     bool _loop = false;
     float _volume = 1.0f;

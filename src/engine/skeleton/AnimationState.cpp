@@ -1,6 +1,8 @@
 #include "engine/skeleton/AnimationState.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "engine/skeleton/SkeletonErrors.h"
 
@@ -16,8 +18,9 @@ float TrackEntry::AnimationTime() const {
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : _data(std::move(data)) {}
 
 TrackEntry& AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+    if (track < 0) throw std::invalid_argument("Animation track " + std::to_string(track) + " is negative");
     const SkeletonAnimation* animation = _data->FindAnimation(name);
-    if (animation == nullptr || track < 0) throw AnimationNotFoundError(std::string(name));
+    if (animation == nullptr) throw AnimationNotFoundError(std::string(name));
     const auto index = static_cast<std::size_t>(track);
     if (_tracks.size() <= index) _tracks.resize(index + 1);
     _tracks[index] = std::make_unique<TrackEntry>(*animation, loop);

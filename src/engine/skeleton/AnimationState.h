@@ -37,7 +37,8 @@ public:
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
 
     // Replaces whatever plays on `track` with the named animation, from its start. Throws
-    // AnimationNotFoundError (and changes nothing) when the skeleton has no such animation.
+    // AnimationNotFoundError (and changes nothing) when the skeleton has no such animation, and
+    // std::invalid_argument for a negative track.
     TrackEntry& SetAnimation(int track, std::string_view name, bool loop);
     // The entry playing on `track`, or null.
     const TrackEntry* GetCurrent(int track) const;

@@ -29,7 +29,8 @@ float Number(const json& object, const char* key, float fallback, const std::str
 Vector2 Pair(const json& object, const char* key, Vector2 fallback, const std::string& where) {
     if (!object.contains(key)) return fallback;
     const json& value = object.at(key);
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number() ||
+        !std::isfinite(value[0].get<double>()) || !std::isfinite(value[1].get<double>())) {
         Fail(where, std::string("\"") + key + "\" must be [x, y]");
     }
     return {value[0].get<float>(), value[1].get<float>()};

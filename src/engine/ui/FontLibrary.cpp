@@ -20,9 +20,19 @@ struct OpenFace {
 };
 
 struct Library {
+    Library() = default;
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    // Faces are C objects the list owns; close them with it at exit.
+    ~Library() {
+        for (const OpenFace& face : faces) TTF_CloseFont(face.font);
+        faces.clear();
+        if (initialised) TTF_Quit();
+    }
     std::filesystem::path directory;
     std::list<OpenFace> faces;  // most recently used first
     bool reportedMissing = false;
+    bool initialised = false;
 };
 
 Library& Lib() {
@@ -71,10 +81,13 @@ std::filesystem::path FontLibrary::Directory() {
 }
 
 TTF_Font* FontLibrary::Get(bool bold, bool italic, int pixelSize) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-        if (!Lib().reportedMissing) Log::Error(std::string("Fonts: TTF_Init failed: ") + TTF_GetError());
-        Lib().reportedMissing = true;
-        return nullptr;
+    if (TTF_WasInit() == 0) {
+        if (TTF_Init() != 0) {
+            if (!Lib().reportedMissing) Log::Error(std::string("Fonts: TTF_Init failed: ") + TTF_GetError());
+            Lib().reportedMissing = true;
+            return nullptr;
+        }
+        Lib().initialised = true;
     }
     pixelSize = std::clamp(pixelSize, 1, 1024);
     const int style = (bold ? 1 : 0) | (italic ? 2 : 0);

@@ -65,8 +65,10 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!_focused) return;
     EventSystem* events = EventSystem::Current();
-    if (events != nullptr && events->CurrentSelected() == &GetNode()) events->SetSelectedGameObject(nullptr);
-    else OnDeselect();
+    const bool selected = events != nullptr && events->CurrentSelected() == &GetNode();
+    // End the edit here: a node being switched off no longer receives the deselect event.
+    OnDeselect();
+    if (selected) events->SetSelectedGameObject(nullptr);
 }
 
 void InputField::OnPointerClick(PointerEventData& /*eventData*/) {

@@ -38,6 +38,8 @@ SelectionState Selectable::CurrentSelectionState() const {
 }
 
 void Selectable::ApplyVisualState() {
+    // A graphic added to the node after the widget still becomes its target.
+    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
     Graphic* graphic = targetGraphic.Get();
     if (graphic == nullptr) return;
     switch (CurrentSelectionState()) {

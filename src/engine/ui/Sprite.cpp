@@ -67,6 +67,11 @@ std::shared_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<Sprite> Sprite::FromSvg(std::string svg, std::string name) {
+    // Truncated or foreign text never reaches the rasteriser, which leaks on some malformed input.
+    if (svg.find("<svg") == std::string::npos || svg.find("</svg>") == std::string::npos) {
+        Log::Error("Sprite: not an SVG document: " + name);
+        return nullptr;
+    }
     // Rasterising once at the declared size tells the native size and checks the art parses.
     SDL_Surface* native = RasteriseSvg(svg, 0, 0);
     if (native != nullptr && (native->w <= 0 || native->h <= 0)) {

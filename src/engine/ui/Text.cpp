@@ -66,7 +66,14 @@ void Text::Render(RenderPass& pass) {
         _rasterText = _text;
     }
     if (!_raster) return;
-    const Rect placed = PlacedRect(_rasterSize.x / scale.x, _rasterSize.y / scale.y);
+    Rect placed = PlacedRect(_rasterSize.x / scale.x, _rasterSize.y / scale.y);
+    // Glyphs are sharpest when texels meet pixels: snap an unrotated label's corner to the grid.
+    const Matrix4x4& m = pass.LocalToWorld();
+    if (m.m[0][1] == 0 && m.m[1][0] == 0 && m.m[0][0] > 0 && m.m[1][1] > 0) {
+        const Vector3 corner = m.MultiplyPoint({placed.xMin(), placed.yMax(), 0});
+        placed.x += (std::round(corner.x) - corner.x) / m.m[0][0];
+        placed.y += (std::round(corner.y) - corner.y) / m.m[1][1];
+    }
     Color tint = Tint();
     tint.a *= color().a;
     pass.DrawQuad(placed, _raster.get(), tint);

@@ -83,9 +83,12 @@ SDL_Texture* Texture::Upload(SDL_Renderer* renderer) {
     if (renderer == nullptr) return nullptr;
     if (_gpuRenderer != renderer) ReleaseGpuCopy();
     if (_gpu == nullptr) {
+        if (_refusedVersion == _version) return nullptr;
         _gpu = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _surface->w, _surface->h);
         if (_gpu == nullptr) {
-            Log::Error(std::string("Texture: cannot create GPU texture: ") + SDL_GetError());
+            _refusedVersion = _version;
+            Log::Error("Texture: cannot create a " + std::to_string(_surface->w) + "x" + std::to_string(_surface->h) +
+                       " GPU texture: " + SDL_GetError());
             return nullptr;
         }
         _gpuRenderer = renderer;

@@ -12,6 +12,7 @@ namespace engine {
 // A picture the UI can draw: CPU pixels (RGBA, 8 bits per channel) plus the GPU copy for the
 // renderer that last drew it, refreshed when the pixels change. Video frames and downloaded
 // pictures are textures; sprites hand out textures rasterised at the size they are drawn.
+// Frame thread only: a worker that decodes a picture hands the surface over to be wrapped here.
 class Texture {
 public:
     ~Texture();
@@ -50,6 +51,7 @@ private:
     SDL_Renderer* _gpuRenderer = nullptr;
     unsigned _version = 1;
     unsigned _uploadedVersion = 0;
+    unsigned _refusedVersion = 0;  // SDL refused these pixels (too large); do not retry every frame
     bool _smooth = true;
     Texture* _prevLive = nullptr;
     Texture* _nextLive = nullptr;

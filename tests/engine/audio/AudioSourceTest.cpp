@@ -102,6 +102,19 @@ TEST_F(AudioSourceTest, OneShotsOverlapWithoutBecomingTheMainClip) {
     EXPECT_TRUE(source.IsPlaying()) << "stopping one source leaves another alone";
     source.GetNode().SetActive(false);
     EXPECT_FALSE(source.IsPlaying()) << "a deactivated source falls silent";
+    source.Play();
+    source.PlayOneShot(blip);
+    EXPECT_FALSE(source.IsPlaying()) << "and stays silent while inactive";
+}
+
+TEST_F(AudioSourceTest, AFloodOfOneShotsIsCappedNotUnbounded) {
+    AudioSource& source = MakeSource();
+    auto tone = AudioClip::Load("Audios/Tone");
+    for (int i = 0; i < engine::AudioDevice::MAX_MIXER_CHANNELS + 50; ++i) source.PlayOneShot(tone);
+    EXPECT_EQ(engine::AudioDevice::Instance().PlayingVoices(), engine::AudioDevice::MAX_MIXER_CHANNELS);
+    EXPECT_TRUE(engine::Log::RecentContains("mixer channels are busy"));
+    source.Stop();
+    EXPECT_EQ(engine::AudioDevice::Instance().PlayingVoices(), 0);
 }
 
 }  // namespace

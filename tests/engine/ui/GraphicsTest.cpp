@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "OffscreenTarget.h"
+#include "TestDirs.h"
 #include "UiTestScene.h"
+#include "engine/Paths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Renderer.h"
@@ -83,8 +89,31 @@ TEST(Graphics, VectorSpritesKeepAFewRastersAtCoarseSizes) {
 }
 
 TEST(Graphics, SpritesLoadFromTheAssetRootAndAreShared) {
+    test::TempDir assets;
+    std::filesystem::create_directories(assets.Path() / "Art");
+    {
+        std::ofstream svg(assets.Path() / "Art" / "Box.svg");
+        svg << SQUARE_SVG;
+    }
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 3, 5, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(png, (assets.Path() / "Art" / "Dot.png").string().c_str()), 0);
+    SDL_FreeSurface(png);
+    engine::Paths::SetAssetRoot(assets.Path());
+
+    auto box = engine::Sprite::Load("Art/Box");
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->IsVector());
+    EXPECT_EQ(box->NativeSize(), engine::Vector2(40, 20));
+    EXPECT_EQ(box, engine::Sprite::Load("Art/Box")) << "one copy while it is in use";
+    auto dot = engine::Sprite::Load("Art/Dot");
+    ASSERT_TRUE(dot);
+    EXPECT_FALSE(dot->IsVector());
+    EXPECT_EQ(dot->NativeSize(), engine::Vector2(3, 5));
+    EXPECT_EQ(dot->TextureFor(300, 500), dot->TextureFor(30, 50)) << "a bitmap has one texture";
+
     EXPECT_EQ(engine::Sprite::Load("../etc/passwd"), nullptr);
     EXPECT_EQ(engine::Sprite::Load("Art/DoesNotExist"), nullptr);
+    engine::Paths::Reset();
 }
 
 TEST(Graphics, RawImageShowsTextureUpdatesAndReleasesGpuCopiesWithTheRenderer) {

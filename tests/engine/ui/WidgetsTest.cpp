@@ -205,4 +205,15 @@ TEST_F(InputFixture, PressingElsewhereOrEscapeEndsTheEdit) {
     EXPECT_EQ(ended.back(), "abcd");
 }
 
+TEST_F(InputFixture, HidingAFocusedFieldEndsTheEditAndTheTextInput) {
+    Tap({150, 150});
+    ui.events.InjectText("42");
+    ui.world.StepFrames(1);
+    field->GetNode().SetActive(false);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"42"}));
+    EXPECT_EQ(textInput, (std::vector<bool>{true, false}));
+    EXPECT_EQ(ui.events.CurrentSelected(), nullptr);
+}
+
 }  // namespace
