@@ -43,17 +43,3 @@ GestureData GestureJson::ReadData(const nlohmann::json& value, const std::string
     }
     return data;
 }
-
-nlohmann::json GestureJson::WritePoints(const std::vector<Vector2>& points) {
-    nlohmann::json list = nlohmann::json::array();
-    for (const Vector2 p : points) list.push_back({p.x, p.y});
-    return list;
-}
-
-nlohmann::json GestureJson::WriteData(const GestureData& data) {
-    nlohmann::json lines = nlohmann::json::array();
-    for (const auto& line : data.lines) {
-        lines.push_back({{"points", WritePoints(line->points)}, {"closedLine", line->closedLine}});
-    }
-    return {{"lines", lines}};
-}

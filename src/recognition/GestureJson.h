@@ -7,7 +7,7 @@
 
 #include "recognition/GestureData.h"
 
-// Reading and writing drawings as JSON: {"lines": [{"points": [[x, y], ...], "closedLine": false}]}.
+// Reading drawings from JSON: {"lines": [{"points": [[x, y], ...], "closedLine": false}]}.
 // A point is an array whose first two entries are finite numbers (more entries, such as a time
 // stamp, are ignored). Reading throws GestureJson::Error with a reason a person can act on.
 class GestureJson {
@@ -20,6 +20,4 @@ public:
     static std::vector<Vector2> ReadPoints(const nlohmann::json& value, const std::string& where);
     // Every line must have at least one point and the drawing at least one line.
     static GestureData ReadData(const nlohmann::json& value, const std::string& where);
-    static nlohmann::json WritePoints(const std::vector<Vector2>& points);
-    static nlohmann::json WriteData(const GestureData& data);
 };

@@ -20,10 +20,10 @@ public:
     }
 
     // Direction of `d` in degrees, 0..360.
-    static float Direction(Vector2 d) {
-        float degrees = SignedDirection(d);
-        if (degrees < 0.0f) degrees += 360.0f;
-        return degrees;
+    static float Direction(Vector2 d) { return UnsignedDegrees(SignedDirection(d)); }
+    static float UnsignedDegrees(float signedDegrees) {
+        if (signedDegrees < 0.0f) signedDegrees += 360.0f;
+        return signedDegrees;
     }
 
     // The signed turn from angle `a` to angle `b` in degrees, -180..180 (exactly 180 stays +180).

@@ -14,6 +14,21 @@ const GestureLine& CheckedLine(const std::shared_ptr<GestureLine>& line) {
 
 float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
+// A new drawing of new lines, each with its source's flag and the points `convert` makes of it.
+template <class Convert>
+GestureData MapLines(const GestureData& data, Convert convert) {
+    GestureData result;
+    result.lines.reserve(data.lines.size());
+    for (const auto& source : data.lines) {
+        const GestureLine& line = CheckedLine(source);
+        auto mapped = std::make_shared<GestureLine>();
+        mapped->closedLine = line.closedLine;
+        mapped->points = convert(line);
+        result.lines.push_back(std::move(mapped));
+    }
+    return result;
+}
+
 }  // namespace
 
 GestureData GestureNormalizer::NormalizeData(const GestureData& data, bool normalizeScale, Segments segments) {
@@ -24,19 +39,15 @@ GestureData GestureNormalizer::NormalizeData(const GestureData& data, bool norma
 }
 
 GestureData GestureNormalizer::NormalizeClosedLines(const GestureData& data) {
-    GestureData result;
-    result.lines.reserve(data.lines.size());
-    for (const auto& source : data.lines) {
-        const GestureLine& line = CheckedLine(source);
-        auto copy = std::make_shared<GestureLine>(line);
+    return MapLines(data, [](const GestureLine& line) {
+        std::vector<Vector2> points = line.points;
         if (line.closedLine) {
             const Vector2 first = line.points.front();
             const Vector2 last = line.points.back();
-            copy->points.push_back(last + (first - last) * CLOSING_FRACTION);
+            points.push_back(last + (first - last) * CLOSING_FRACTION);
         }
-        result.lines.push_back(std::move(copy));
-    }
-    return result;
+        return points;
+    });
 }
 
 engine::Rect GestureNormalizer::CalcRect(const GestureData& data) {
@@ -58,35 +69,21 @@ engine::Rect GestureNormalizer::CalcRect(const GestureData& data) {
 
 GestureData GestureNormalizer::NormalizeScale(const GestureData& data) {
     const engine::Rect r = CalcRect(data);
-    GestureData result;
-    result.lines.reserve(data.lines.size());
-    for (const auto& source : data.lines) {
-        const GestureLine& line = CheckedLine(source);
-        auto scaled = std::make_shared<GestureLine>();
-        scaled->closedLine = line.closedLine;
-        scaled->points.reserve(line.points.size());
+    return MapLines(data, [&r](const GestureLine& line) {
+        std::vector<Vector2> points;
+        points.reserve(line.points.size());
         for (const Vector2 p : line.points) {
             // A zero range only happens when every point coincides; such a drawing sits at (0, 0).
             const float u = r.width == 0.0f ? 0.0f : Clamp01((p.x - r.x) / r.width);
             const float v = r.height == 0.0f ? 0.0f : Clamp01((p.y - r.y) / r.height);
-            scaled->points.push_back({u, v});
+            points.push_back({u, v});
         }
-        result.lines.push_back(std::move(scaled));
-    }
-    return result;
+        return points;
+    });
 }
 
 GestureData GestureNormalizer::NormalizeDistribution(const GestureData& data, int n, Segments segments) {
-    GestureData result;
-    result.lines.reserve(data.lines.size());
-    for (const auto& source : data.lines) {
-        const GestureLine& line = CheckedLine(source);
-        auto resampled = std::make_shared<GestureLine>();
-        resampled->closedLine = line.closedLine;
-        resampled->points = NormalizeDistribution(line.points, n, segments);
-        result.lines.push_back(std::move(resampled));
-    }
-    return result;
+    return MapLines(data, [n, segments](const GestureLine& line) { return NormalizeDistribution(line.points, n, segments); });
 }
 
 std::vector<Vector2> GestureNormalizer::NormalizeDistribution(const std::vector<Vector2>& path, int n,

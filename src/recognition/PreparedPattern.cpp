@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "recognition/GestureMath.h"
-#include "recognition/LiteralRecognizer.h"
 
 namespace {
 
@@ -14,6 +13,29 @@ std::vector<GestureLine> CopyLines(const GestureData& data) {
     for (const auto& line : data.lines) lines.push_back(*line);
     return lines;
 }
+
+// GestureMath::SignedDirection of points[to] - points[from], computed on first use.
+class DirectionMemo {
+public:
+    explicit DirectionMemo(const std::vector<Vector2>& points)
+        : _points(points), _count(points.size()), _values(_count * _count), _known(_count * _count, false) {}
+
+    float Signed(int from, int to) {
+        const std::size_t index = static_cast<std::size_t>(from) * _count + static_cast<std::size_t>(to);
+        if (!_known[index]) {
+            _values[index] = GestureMath::SignedDirection(_points[static_cast<std::size_t>(to)] -
+                                                          _points[static_cast<std::size_t>(from)]);
+            _known[index] = true;
+        }
+        return _values[index];
+    }
+
+private:
+    const std::vector<Vector2>& _points;
+    std::size_t _count;
+    std::vector<float> _values;
+    std::vector<bool> _known;
+};
 
 bool SameLines(const std::vector<GestureLine>& copy, const GestureData& data) {
     if (copy.size() != data.lines.size()) return false;
@@ -70,19 +92,26 @@ PreparedLineDirection PreparedPattern::Prepare(const std::vector<Vector2>& point
     prepared.stride = prepared.shiftCount + PreparedLineDirection::LANE_PADDING;
     prepared.angles.assign(static_cast<std::size_t>(prepared.stride) * COUNT, 0.0f);
     prepared.curvature.assign(static_cast<std::size_t>(prepared.stride) * COUNT, 0.0f);
-    std::vector<Vector2> compared(static_cast<std::size_t>(comparedCount));
+    // The values the reference computes for the list compared from each start (the loop from
+    // that point round and back to it): CalcAngles and CalcCurvature of that list. Every window
+    // direction there is the direction from one point of the line to another, so each is worked
+    // out once per pair of points instead of once per start.
+    DirectionMemo directions(points);
+    const auto at = [&](int shift, int j) { return (shift + j) % k; };
     for (int shift = 0; shift < prepared.shiftCount; ++shift) {
-        // Exactly the list the reference compares from this starting point, through its own
-        // functions, so the stored values are bit for bit the ones it would compute.
-        for (int j = 0; j < comparedCount; ++j) {
-            compared[static_cast<std::size_t>(j)] = points[static_cast<std::size_t>((shift + j) % k)];
-        }
-        const std::vector<float> angles = LiteralRecognizer::CalcAngles(compared);
-        const std::vector<float> curvature = LiteralRecognizer::CalcCurvature(compared);
-        for (int k = 0; k < COUNT; ++k) {
-            const auto index = static_cast<std::size_t>(k * prepared.stride + shift);
-            prepared.angles[index] = angles[static_cast<std::size_t>(k)];
-            prepared.curvature[index] = curvature[static_cast<std::size_t>(k)];
+        for (int i = 0; i < COUNT; ++i) {
+            const int a = std::max(i - W, 0);
+            const int b = std::min(i + W, comparedCount - 1);
+            const float angle = GestureMath::UnsignedDegrees(directions.Signed(at(shift, a), at(shift, b)));
+            float turn = 0.0f;
+            if (i >= W && i <= comparedCount - W - 1) {
+                const float alpha = directions.Signed(at(shift, i - W), at(shift, i));
+                const float beta = directions.Signed(at(shift, i), at(shift, i + W));
+                turn = GestureMath::SignedTurn(alpha, beta);
+            }
+            const auto index = static_cast<std::size_t>(i * prepared.stride + shift);
+            prepared.angles[index] = angle;
+            prepared.curvature[index] = turn;
         }
     }
     return prepared;

@@ -37,6 +37,13 @@ public:
     // dispatcher instead, and not at all once it is gone.
     void RecognizeAsync(const GestureData& data, ResultCallback callback, bool normalizeScale = true);
 
+    // Prepares the patterns now rather than on the first recognition, so that the first stroke of
+    // a level costs no more than the others. Done for the scaled case when the component starts.
+    void Prepare(bool normalizeScale = true) { PreparedFor(normalizeScale); }
+
+protected:
+    void Start() override { Prepare(true); }
+
 private:
     std::vector<const PreparedPattern*> PreparedFor(bool normalizeScale);
     engine::Routine RecognizeRoutine(GestureData data, ResultCallback callback, bool normalizeScale);

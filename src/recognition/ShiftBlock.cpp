@@ -6,9 +6,13 @@
 #include <emmintrin.h>
 #endif
 
+bool ShiftBlock::_enabled = true;
+
+void ShiftBlock::SetEnabled(bool enabled) { _enabled = enabled; }
+
 #if defined(__SSE2__)
 
-bool ShiftBlock::Available() { return true; }
+bool ShiftBlock::Available() { return _enabled; }
 
 namespace {
 

@@ -21,6 +21,12 @@ public:
                                                           const PreparedLineDirection& pattern, int first, int count,
                                                           float atMost, float below);
 
-    // Whether this build has the side-by-side kernel; otherwise callers compare one at a time.
+    // Whether this build has the side-by-side kernel and it is in use; otherwise callers compare
+    // one start at a time. Tests switch it off to hold the one-at-a-time path (what builds for
+    // processors without it run) to the same results.
     static bool Available();
+    static void SetEnabled(bool enabled);
+
+private:
+    static bool _enabled;
 };

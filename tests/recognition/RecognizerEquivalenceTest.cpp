@@ -11,6 +11,7 @@
 #include "recognition/LiteralRecognizer.h"
 #include "recognition/PatternLoader.h"
 #include "recognition/Recognizer.h"
+#include "recognition/ShiftBlock.h"
 #include "recognition/StrokeLog.h"
 
 namespace {
@@ -77,6 +78,20 @@ TEST_P(RandomEquivalence, FastEqualsLiteralOnRandomStrokes) {
 
 // Eight shards of 250 strokes, so that they run side by side under ctest -j.
 INSTANTIATE_TEST_SUITE_P(Shards, RandomEquivalence, ::testing::Range(1u, 9u));
+
+TEST_F(QuietLog, OneStartAtATimeGivesTheSameResults) {
+    // Builds for processors without the side-by-side kernel take this path.
+    ShiftBlock::SetEnabled(false);
+    LiteralRecognizer literal;
+    Recognizer fast;
+    literal.patterns = fast.patterns = MixedLibrary();
+    test::RandomStrokes random(1234);
+    for (int n = 0; n < 150 && !HasFailure(); ++n) {
+        const GestureData drawing = random.Data(random.Int(0, 5) == 0 ? 2 : 1);
+        ExpectSameResult(*literal.Recognize(drawing, true), *fast.Recognize(drawing, true), "stroke " + std::to_string(n));
+    }
+    ShiftBlock::SetEnabled(true);
+}
 
 TEST_F(QuietLog, FastEqualsLiteralOnNearCopiesOfItsPatterns) {
     // Strokes close to a pattern exercise the comparisons that survive pruning longest.
