@@ -362,7 +362,7 @@ void BuildUiGallery(engine::Scene& scene) {
     ui.MakeButton("Hint", {720, 1000, 300, 100}, Hex(0x2a9d8f), false);
 
     ui.Caption("Toggles: on and off", 960);
-    ui.MakeToggle("Music off", 60, 860, true);
+    ui.MakeToggle("Music on", 60, 860, true);
     ui.MakeToggle("Sound off", 540, 860, false);
 
     ui.Caption("Slider", 820);
