@@ -1,13 +1,12 @@
 #include "engine/Application.h"
 
-#include <SDL_image.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
 #include "engine/FrameSettings.h"
 #include "engine/Log.h"
+#include "engine/ScreenCapture.h"
 
 namespace engine {
 
@@ -177,18 +176,6 @@ int Application::Run() {
     return 0;
 }
 
-bool Application::SaveScreenshot(const std::string& path) {
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (shot == nullptr) return false;
-    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
-    if (ok) {
-        Log::Info("Screenshot written: " + path);
-    } else {
-        Log::Error("Screenshot " + path + " failed: " + SDL_GetError());
-    }
-    SDL_FreeSurface(shot);
-    return ok;
-}
+bool Application::SaveScreenshot(const std::string& path) { return WriteRendererPng(_renderer, path); }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/ScreenCapture.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -68,28 +69,7 @@ void Renderer::Present() {
 bool Renderer::SavePng(World& world, const std::string& path) {
     if (_renderer == nullptr) return false;
     DrawFrame(world);
-    int width = 0;
-    int height = 0;
-    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
-        Log::Error(std::string("Screenshot: no output size: ") + SDL_GetError());
-        return false;
-    }
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (shot == nullptr) {
-        Log::Error(std::string("Screenshot: cannot allocate: ") + SDL_GetError());
-        return false;
-    }
-    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
-    if (!ok) {
-        Log::Error(std::string("Screenshot: cannot read pixels: ") + SDL_GetError());
-    } else if (IMG_SavePNG(shot, path.c_str()) != 0) {
-        Log::Error("Screenshot: cannot write " + path + ": " + IMG_GetError());
-        ok = false;
-    } else {
-        Log::Info("Screenshot saved: " + path);
-    }
-    SDL_FreeSurface(shot);
-    return ok;
+    return WriteRendererPng(_renderer, path);
 }
 
 }  // namespace engine

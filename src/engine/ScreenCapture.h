@@ -1,0 +1,13 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+namespace engine {
+
+// Writes what `renderer` currently holds (its whole output) as a PNG file. False, with a log line
+// saying why, when it cannot.
+bool WriteRendererPng(SDL_Renderer* renderer, const std::string& path);
+
+}  // namespace engine
