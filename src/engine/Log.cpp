@@ -1,8 +1,10 @@
 #include "engine/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 
 namespace engine {
@@ -14,6 +16,7 @@ struct LogState {
     std::ofstream file;
     bool echo = true;
     LogLevel minimum = LogLevel::Debug;
+    std::atomic<std::uint64_t> sequence{0};
 };
 
 LogState& State() {
@@ -40,7 +43,10 @@ void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     if (level < state.minimum) return;
-    state.ring.push_back(LogLine{level, std::string(text)});
+    const std::uint64_t sequence = state.sequence.load(std::memory_order_relaxed) + 1;
+    state.ring.push_back(LogLine{level, std::string(text), sequence});
+    // Published after the line is in the ring, so a reader that sees the number finds the line.
+    state.sequence.store(sequence, std::memory_order_release);
     if (state.ring.size() > RING_CAPACITY) state.ring.pop_front();
     if (state.echo) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
@@ -71,6 +77,17 @@ std::vector<LogLine> Log::Recent() {
     std::lock_guard lock(state.mutex);
     return {state.ring.begin(), state.ring.end()};
 }
+
+std::vector<LogLine> Log::RecentSince(std::uint64_t sequence) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    // Numbers rise along the ring, so the unseen lines are a tail.
+    auto first = state.ring.end();
+    while (first != state.ring.begin() && std::prev(first)->sequence > sequence) --first;
+    return {first, state.ring.end()};
+}
+
+std::uint64_t Log::LastSequence() { return State().sequence.load(std::memory_order_acquire); }
 
 void Log::ClearRecent() {
     LogState& state = State();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ enum class LogLevel { Debug, Info, Error };
 struct LogLine {
     LogLevel level;
     std::string text;
+    // Kept lines are numbered from 1 in the order they were written, so a reader can ask for
+    // what it has not seen yet.
+    std::uint64_t sequence = 0;
 };
 
 // The game's log. Every line goes to stderr, to the log file in the data directory (once one is
@@ -31,6 +35,11 @@ public:
 
     // Lines kept for the console, oldest first.
     static std::vector<LogLine> Recent();
+    // Kept lines numbered above `sequence`, oldest first.
+    static std::vector<LogLine> RecentSince(std::uint64_t sequence);
+    // The number of the newest kept line (0 before the first); lock-free, so a per-frame
+    // reader can skip the copy when nothing arrived.
+    static std::uint64_t LastSequence();
     static void ClearRecent();
     static constexpr std::size_t RING_CAPACITY = 512;
 

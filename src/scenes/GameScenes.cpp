@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "platform/InGameLogConsole.h"
 #include "platform/PlatformServices.h"
 #include "scenes/BootController.h"
 #include "scenes/LoadingController.h"
@@ -44,7 +45,9 @@ void BuildBootScene(engine::Scene& scene) {
     audio.AddComponent<AudioController>();
     hubNode.CreateChild("AnalyticController").AddComponent<AnalyticController>();
     hubNode.CreateChild("RemoteConfigController").AddComponent<RemoteConfigController>();
-    hub.IngameDebugLog = &hubNode.CreateChild("IngameDebugLog");
+    engine::Node& console = hubNode.CreateChild("IngameDebugLog");
+    console.AddComponent<platform::InGameLogConsole>();
+    hub.IngameDebugLog = &console;
     for (const auto& extension : Extensions()) extension(hubNode);
 }
 

@@ -93,7 +93,7 @@ public:
     virtual void OnDeselect() = 0;
 };
 
-enum class KeyCode { Backspace, Delete, Return, Escape, Left, Right, Home, End };
+enum class KeyCode { Backspace, Delete, Return, Escape, Left, Right, Home, End, F1, BackQuote };
 
 class ITextInputHandler {
 public:

@@ -58,9 +58,31 @@ void EventSystem::Process() {
             case InputKind::Key:
                 ExecuteEvents::Execute<ITextInputHandler>(_selected.Get(),
                                                           [&](ITextInputHandler& h) { h.OnKeyDown(input.key); });
+                TellKeyListeners(input.key);
                 break;
         }
     }
+}
+
+std::shared_ptr<EventSystem::KeyListener> EventSystem::ListenKeys(KeyListener listener) {
+    auto handle = std::make_shared<KeyListener>(std::move(listener));
+    _keyListeners.push_back(handle);
+    return handle;
+}
+
+void EventSystem::TellKeyListeners(KeyCode key) {
+    std::erase_if(_keyListeners, [](const std::weak_ptr<KeyListener>& l) { return l.expired(); });
+    // A listener may subscribe or drop others while it runs; the ones alive now are told.
+    std::vector<std::shared_ptr<KeyListener>> alive;
+    for (const auto& listener : _keyListeners) {
+        if (auto locked = listener.lock()) alive.push_back(std::move(locked));
+    }
+    for (const auto& listener : alive) (*listener)(key);
+}
+
+bool EventSystem::IsTextFocused() const {
+    Node* selected = _selected.Get();
+    return selected != nullptr && selected->GetComponentInParent<ITextInputHandler>() != nullptr;
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 p) const {

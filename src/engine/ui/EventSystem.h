@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,14 @@ public:
     void SetTextInputListener(std::function<void(bool)> listener) { _textInputListener = std::move(listener); }
     void RequestTextInput(bool on);
 
+    // --- shortcuts ------------------------------------------------------------------------------
+    // Every key also goes to these listeners, after the focused widget, whatever has focus. The
+    // system holds a listener weakly: it hears keys for as long as the returned handle lives.
+    using KeyListener = std::function<void(KeyCode)>;
+    [[nodiscard]] std::shared_ptr<KeyListener> ListenKeys(KeyListener listener);
+    // True when the focused node takes typed text (a printable shortcut key should then type).
+    bool IsTextFocused() const;
+
 private:
     enum class InputKind { Down, Move, Up, Leave, Scroll, Text, Key };
     struct Input {
@@ -87,6 +96,7 @@ private:
     void HandleMove(Vector2 position);
     void HandleUp(Vector2 position);
     void HandleScroll(Vector2 position, Vector2 amount);
+    void TellKeyListeners(KeyCode key);
     void UpdateHover(Node* target);
     void Relocate(Vector2 position);
 
@@ -100,6 +110,7 @@ private:
     // The node of the previous press, to count quick repeated presses as one multi-click.
     Ref<Node> _lastPress;
     std::function<void(bool)> _textInputListener;
+    std::vector<std::weak_ptr<KeyListener>> _keyListeners;
     EventSystem* _previous = nullptr;
 };
 

@@ -106,6 +106,8 @@ void UiRuntime::HandleSdlEvent(const SDL_Event& event) {
                 case SDLK_RIGHT: _events->InjectKey(KeyCode::Right); break;
                 case SDLK_HOME: _events->InjectKey(KeyCode::Home); break;
                 case SDLK_END: _events->InjectKey(KeyCode::End); break;
+                case SDLK_F1: _events->InjectKey(KeyCode::F1); break;
+                case SDLK_BACKQUOTE: _events->InjectKey(KeyCode::BackQuote); break;
                 default: break;
             }
             break;
