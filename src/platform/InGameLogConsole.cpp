@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextGenerator.h"
 #include "platform/LogLineMarkup.h"
 
 namespace platform {
@@ -55,7 +56,9 @@ void InGameLogConsole::BuildOverlay() {
     _overlay = &overlay;
     overlay.SetActive(false);
     overlay.AddComponent<engine::CanvasScaler>();
-    overlay.AddComponent<engine::Canvas>().sortingOrder = SORTING_ORDER;
+    auto& canvas = overlay.AddComponent<engine::Canvas>();
+    canvas.sortingOrder = SORTING_ORDER;
+    _canvas = &canvas;
 
     engine::Node& panel = overlay.CreateChild("Panel");
     Place(panel, {0, 0.6f}, {1, 1}, 16, 16, 16, 16);
@@ -130,7 +133,13 @@ void InGameLogConsole::HearKeysFrom(engine::EventSystem* events) {
 }
 
 void InGameLogConsole::Update() {
-    if (_shown) Pull();
+    if (!_shown) return;
+    // Line heights hold for one on-screen size; a resized window lays the lines out again.
+    if (const engine::Canvas* canvas = _canvas.Get(); canvas != nullptr && canvas->ScaleFactor() != _layoutScale) {
+        _layoutScale = canvas->ScaleFactor();
+        RebuildViews();
+    }
+    Pull();
 }
 
 void InGameLogConsole::Show() {
@@ -154,7 +163,7 @@ void InGameLogConsole::ApplyVisibility() {
     const bool visible = _shown && IsActiveAndEnabled();
     overlay->SetActive(visible);
     // Catch up at once, so the panel never shows a stale frame.
-    if (visible) Pull();
+    if (visible) Update();
 }
 
 void InGameLogConsole::SetFilter(Filter filter) {
@@ -193,14 +202,16 @@ void InGameLogConsole::ShowNewest(std::size_t first) {
     std::vector<LineView> fresh;
     for (std::size_t i = _history.size(); i-- > first && used < room;) {
         if (!Passes(_history[i])) continue;
-        fresh.push_back(CreateView(*lines, _history[i]));
+        fresh.push_back(CreateView(*lines, _history[i], _layoutScale));
         used += fresh.back().height + LINE_GAP;
     }
     for (auto it = fresh.rbegin(); it != fresh.rend(); ++it) _views.push_back(std::move(*it));
     Stack();
 }
 
-InGameLogConsole::LineView InGameLogConsole::CreateView(engine::Node& lines, const engine::LogLine& line) {
+InGameLogConsole::LineView InGameLogConsole::CreateView(engine::Node& lines, const engine::LogLine& line,
+                                                        float scale) {
+    if (!(scale > 0)) scale = 1;
     engine::Node& node = lines.CreateChild("Line");
     auto& t = node.Transform();
     t.anchorMin = {0, 0};
@@ -214,7 +225,14 @@ InGameLogConsole::LineView InGameLogConsole::CreateView(engine::Node& lines, con
     text.raycastTarget = false;
     text.SetColor(color);
     text.SetText(LogLineMarkup::Build(line.text, color));
-    const float height = std::ceil(text.PreferredSize().y);
+    // Measured at the size it is drawn: glyph widths do not scale exactly with the font size, so
+    // a line measured at canvas size can wrap into more rows on screen.
+    engine::TextSettings settings;
+    settings.pixelSize = std::max(1, static_cast<int>(std::lround(FONT_SIZE * scale)));
+    settings.fontSizeUnits = FONT_SIZE;
+    settings.wrap = true;
+    settings.wrapWidth = std::max(1, static_cast<int>(std::floor(lines.Transform().rect().width * scale)));
+    const float height = std::ceil(engine::MeasureText(text.text(), settings).y / scale);
     t.sizeDelta = {0, height};
     return LineView{line.sequence, &node, height};
 }

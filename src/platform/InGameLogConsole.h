@@ -15,6 +15,7 @@
 
 namespace engine {
 class Button;
+class Canvas;
 class Image;
 class Node;
 class Text;
@@ -86,7 +87,8 @@ private:
     bool Passes(const engine::LogLine& line) const;
     // Gives views to the newest history lines from index `first` on, as many as fit.
     void ShowNewest(std::size_t first);
-    static LineView CreateView(engine::Node& lines, const engine::LogLine& line);
+    // `scale`: screen pixels per canvas unit, which the line is measured at.
+    static LineView CreateView(engine::Node& lines, const engine::LogLine& line, float scale);
     static void DropView(LineView& view);
     void RebuildViews();
     void Stack();
@@ -94,6 +96,7 @@ private:
 
     engine::Ref<engine::Node> _overlay;
     engine::Ref<engine::Node> _lines;
+    engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::Image> _allButton;
     engine::Ref<engine::Image> _errorsButton;
     std::deque<engine::LogLine> _history;
@@ -104,6 +107,7 @@ private:
     Filter _filter = Filter::All;
     std::shared_ptr<engine::EventSystem::KeyListener> _keys;
     long long _layoutCount = 0;
+    float _layoutScale = 1;
 };
 
 }  // namespace platform

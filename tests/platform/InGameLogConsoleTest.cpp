@@ -9,6 +9,8 @@
 
 #include "TestDirs.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OffscreenTarget.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestScene.h"
 #include "platform/LogLineMarkup.h"
+#include "scenes/GameScenes.h"
 
 namespace {
 
@@ -332,6 +335,19 @@ TEST(LogSequence, ReadersGetEveryUnseenLineOnceWhileOthersWrite) {
     ASSERT_EQ(seen.size(), static_cast<std::size_t>(WRITERS * EACH));
     for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], start + 1 + i);
     EXPECT_TRUE(Log::RecentSince(Log::LastSequence()).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConsoleInTheGame, TheMainControllersDebugLogNodeCarriesTheConsole) {
+    engine::World world;
+    engine::Scene scene("Boot");
+    BuildBootScene(scene);
+    const engine::Node* node = scene.Find("MainController/IngameDebugLog");
+    ASSERT_NE(node, nullptr);
+    EXPECT_NE(node->GetComponent<InGameLogConsole>(), nullptr);
 }
 
 }  // namespace
