@@ -132,6 +132,8 @@ void InGameLogConsole::HearKeysFrom(engine::EventSystem* events) {
     });
 }
 
+void InGameLogConsole::Start() { _hasStarted = true; }
+
 void InGameLogConsole::Update() {
     if (!_shown) return;
     // Line heights hold for one on-screen size; a resized window lays the lines out again.
@@ -162,8 +164,9 @@ void InGameLogConsole::ApplyVisibility() {
     if (overlay == nullptr) return;
     const bool visible = _shown && IsActiveAndEnabled();
     overlay->SetActive(visible);
-    // Catch up at once, so the panel never shows a stale frame.
-    if (visible) Update();
+    // Shown again mid-game: catch up at once, so no stale frame is drawn. At start-up the first
+    // update does it, after the main controller had its say on whether the console runs at all.
+    if (visible && _hasStarted) Update();
 }
 
 void InGameLogConsole::SetFilter(Filter filter) {

@@ -68,6 +68,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -104,6 +105,7 @@ private:
     std::deque<LineView> _views;
     std::uint64_t _seen = 0;
     bool _shown = true;
+    bool _hasStarted = false;
     Filter _filter = Filter::All;
     std::shared_ptr<engine::EventSystem::KeyListener> _keys;
     long long _layoutCount = 0;

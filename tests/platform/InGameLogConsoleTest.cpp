@@ -197,6 +197,17 @@ TEST_F(Console, AnInactiveNodeShowsNothingAndDoesNoWorkUntilItIsActiveAgain) {
     EXPECT_TRUE(PanelDrawn());
 }
 
+TEST_F(Console, SwitchedOffAtStartUpItNeverReadsTheLog) {
+    // As the main controller does: the node is deactivated before the console's first update.
+    Log::Info("early line");
+    engine::Node& other = ui.world.ActiveScene().CreateRoot("Hub2").CreateChild("IngameDebugLog");
+    auto& off = other.AddComponent<InGameLogConsole>();
+    other.SetActive(false);
+    ui.world.StepFrames(3);
+    EXPECT_EQ(off.LayoutCount(), 0);
+    EXPECT_TRUE(off.ShownLines().empty());
+}
+
 TEST_F(Console, F1AndTheBackquoteKeyHideAndShowThePanel) {
     Log::Info("hello");
     Frame();
