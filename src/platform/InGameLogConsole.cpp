@@ -137,9 +137,13 @@ void InGameLogConsole::Start() { _hasStarted = true; }
 void InGameLogConsole::Update() {
     if (!_shown) return;
     // Line heights hold for one on-screen size; a resized window lays the lines out again.
-    if (const engine::Canvas* canvas = _canvas.Get(); canvas != nullptr && canvas->ScaleFactor() != _layoutScale) {
-        _layoutScale = canvas->ScaleFactor();
-        RebuildViews();
+    // The canvas may not have seen this frame's screen size yet.
+    if (engine::Canvas* canvas = _canvas.Get()) {
+        canvas->ApplyScreen();
+        if (canvas->ScaleFactor() != _layoutScale) {
+            _layoutScale = canvas->ScaleFactor();
+            RebuildViews();
+        }
     }
     Pull();
 }

@@ -141,6 +141,16 @@ TEST_F(Console, LongLinesWrapToThePanelWidthAndTheOldestLeaveAtTheTop) {
     }
 }
 
+TEST_F(Console, AResizedWindowLaysTheLinesOutAgain) {
+    Log::Info("kept across the resize");
+    Frame();
+    const long long layouts = console->LayoutCount();
+    engine::Screen::SetSize(2 * WIDTH, 2 * HEIGHT);
+    Frame();
+    EXPECT_GT(console->LayoutCount(), layouts);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"kept across the resize"}));
+}
+
 TEST_F(Console, TheFilterButtonsShowErrorsOnlyOrAllAndClearEmptiesThePanel) {
     Log::Info("ok 1");
     Log::Error("bad 1");
