@@ -110,7 +110,25 @@ void BuildLoadingScene(engine::Scene& scene) {
     loading.loadingText = &text;
 }
 
-void BuildGameScene(engine::Scene& scene) { scene.CreateRoot("Game"); }
+// Until the level flow and the HUD arrive, the game scene is a title card on the loading
+// scene's background, so a player who reaches it sees where they are.
+void BuildGameScene(engine::Scene& scene) {
+    engine::Node& root = scene.CreateRoot("Game");
+    root.AddComponent<engine::CanvasScaler>();
+    root.AddComponent<engine::Canvas>();
+    engine::Node& background = root.CreateChild("Background");
+    Stretch(background);
+    background.AddComponent<engine::Image>().SetColor(BACKGROUND);
+    auto title = [&](const std::string& name, const std::string& content, float y, int size) {
+        auto& text = Place(root, name, y, {1000, 160}).AddComponent<engine::Text>();
+        text.fontSize = size;
+        text.alignment = engine::TextAnchor::MiddleCenter;
+        text.SetColor(LABEL);
+        text.SetText(content);
+    };
+    title("Title", "<b>Sketchfill</b>", 1100, 120);
+    title("Subtitle", "Draw the missing piece.\nLevels are on their way.", 940, 44);
+}
 
 void RegisterGameSceneBuilders() {
     engine::SceneManager::Register("Boot", BuildBootScene);
