@@ -18,6 +18,7 @@ struct GameOptions {
     std::string pushMessage;
     std::string now;
     bool uiGallery = false;
+    bool debugConsole = false;
 };
 
 void AddGameOptions(CLI::App& cli, GameOptions& options);

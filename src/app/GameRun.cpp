@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
 #include "app/UiGallery.h"
+#include "core/ConfigDebug.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -65,6 +66,7 @@ int RunGame(const GameOptions& options) {
         engine::SceneManager::LoadScene(UI_GALLERY_SCENE);
         return application.Run();
     }
+    if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;
     RegisterGameScenes(ToPlatformOptions(options));
     engine::SceneManager::LoadScene("Boot");
     int exitCode = application.Run();
