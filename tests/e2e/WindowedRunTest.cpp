@@ -15,10 +15,12 @@ TEST(WindowedRunTest, OpensARealWindowAndRendersIntoIt) {
     ASSERT_TRUE(display.Ok());
     test::TempDir dir;
     // The X11 and GL driver stack (D-Bus, dlopen'ed DRI drivers) keeps allocations to process
-    // exit that the leak checker of a sanitizer build reports; our own code's leaks are covered by
-    // the headless binary test and the in-process tests, so leak checking is off for this child.
-    std::string command = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 DISPLAY=" + display.Display() +
-                          " SDL_AUDIODRIVER=dummy " +
+    // exit that the leak checker of a sanitizer build reports, and runs driver threads the thread
+    // checker cannot see into. Our own code's leaks and races are covered by the headless binary
+    // test and the in-process tests, so the child skips leak checks and the driver's races.
+    std::string suppressions = std::string(SKETCHFILL_SOURCE_DIR) + "/tests/e2e/gl-driver.supp";
+    std::string command = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 TSAN_OPTIONS=suppressions=" +
+                          suppressions + " DISPLAY=" + display.Display() + " SDL_AUDIODRIVER=dummy " +
                           SKETCHFILL_BINARY + " --frames 20 --data-dir " + dir.Path().string() + " --screenshot " +
                           (dir.Path() / "window.png").string() + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
