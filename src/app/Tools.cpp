@@ -18,9 +18,6 @@ struct ToolEntry {
 
 // One line per tool. Each receives its own name as argv[0].
 constexpr ToolEntry TOOLS[] = {
-    {"recognize", "score a drawing against patterns (--stroke S.json --pattern P.json ...)", &RunRecognizeCommand},
-    {"eval-patterns", "judge patterns against logs of people's strokes (--strokes DIR --map ...)",
-     &RunEvalPatternsCommand},
     {"synth-sounds", "write the game's synthesised sounds (--out DIR)", &SynthSoundsCommand::Run},
     {"recognize", "recognise a drawing against patterns (--stroke S.json --pattern P.json ...)", &RunRecognizeCommand},
     {"eval-patterns", "judge patterns against recorded strokes (--strokes DIR --map gesture=Pattern,...)",
@@ -32,11 +29,11 @@ constexpr ToolEntry TOOLS[] = {
 int RunTool(int argc, char** argv) {
     std::string_view name = argv[1];
     for (const ToolEntry& tool : TOOLS) {
-        if (tool.run != nullptr && tool.name == name) return tool.run(argc - 1, argv + 1);
+        if (tool.name == name) return tool.run(argc - 1, argv + 1);
     }
     std::cerr << "Unknown command \"" << name << "\". Commands:\n";
     for (const ToolEntry& tool : TOOLS) {
-        if (tool.run != nullptr) std::cerr << "  " << tool.name << "  " << tool.summary << '\n';
+        std::cerr << "  " << tool.name << "  " << tool.summary << '\n';
     }
     std::cerr << "Run the game without a command; see --help.\n";
     return 2;
