@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "ui/HandPointHint.h"
+#include "puzzle/HandPointHint.h"
 #include "ui/UIGameController.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelSceneManager.h"
-#include "ui/HandPointHint.h"
+#include "puzzle/HandPointHint.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "HudFixture.h"
 #include "engine/tween/Tweens.h"
-#include "ui/HandPointHint.h"
+#include "puzzle/HandPointHint.h"
 
 namespace {
 

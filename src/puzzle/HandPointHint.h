@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Node.h"
 #include "engine/Object.h"
 
-// The pointing hand that bobs next to the HUD's hint button after repeated failed drawings. The
-// game controller shows it; the HUD hides it.
+// A pointing hand that bobs next to the HUD's hint button after repeated failed drawings.
 class HandPointHint : public engine::Component {
 public:
     // Shows the hand and (re)starts its bobbing from the rest position.
@@ -15,8 +15,6 @@ protected:
     void Awake() override;
 
 private:
-    engine::Node* Hand();
-
     engine::Ref<engine::Node> _transform;
     engine::Ref<engine::Node> _transformHand;
 };
