@@ -23,6 +23,7 @@
 #include "scenes/BootController.h"
 #include "scenes/HudLayout.h"
 #include "scenes/LoadingController.h"
+#include "ui/ButtonEffect.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ void RegisterGameSceneBuilders() {
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register("Game", BuildGameScene);
     RegisterIconGemTemplate();
+    InstantPlay::ButtonEffect::AddToEveryLoadedScene();
 }
 
 void RegisterGameScenes(const platform::PlatformOptions& options) {
