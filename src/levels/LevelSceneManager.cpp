@@ -14,6 +14,8 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "ui/PopupController.h"
+#include "ui/PopupRate.h"
 #include "ui/UIGameController.h"
 
 namespace {
@@ -135,6 +137,12 @@ engine::Routine LevelSceneManager::DelayPlayWinSound() {
     if (hub != nullptr && hub->Audio) hub->Audio->PlayOneShot(DATA_RESOURCES::AUDIO::WIN, 1);
 }
 
+engine::Routine LevelSceneManager::DelayShowRate() {
+    co_await engine::Seconds{1.0f};
+    ::MainController* hub = MainController();
+    if (hub != nullptr && hub->Popup && hub->Popup->PopupRate) hub->Popup->PopupRate->Show();
+}
+
 engine::Routine LevelSceneManager::LogSuccess() {
     co_await engine::EndOfFrame{};
     AnalyticController* analytics = Analytics();
@@ -183,6 +191,7 @@ void LevelSceneManager::ShowRate() {
     if (DataManager::Instance().SettingData.HasRate()) return;
     if (_currentLevel == _levelForRate) {
         engine::Log::Debug("==> Show Rate at level " + std::to_string(_currentLevel));
+        StartRoutine(DelayShowRate());
     } else if (_levelForRate < _currentLevel) {
         _levelForRate += ConfigGame::NumberLevelBetweenShowRate;
     }

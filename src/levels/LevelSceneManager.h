@@ -51,6 +51,7 @@ private:
     std::string ResolveScene();
     void StoreCurrentLevel();
     engine::Routine DelayPlayWinSound();
+    engine::Routine DelayShowRate();
     engine::Routine LogSuccess();
 
     std::int32_t _currentLevel = 0;

@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -13,6 +14,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "puzzle/HandPointHint.h"
+#include "ui/ButtonHintAd.h"
+#include "ui/ButtonHintAdAnimation.h"
+#include "ui/RotateLoop.h"
 #include "ui/UIGameController.h"
 
 namespace {
@@ -120,8 +124,14 @@ void BuildHintButtons(Node& root, UIGameController& hud) {
 
     Node& hintAds = Place(root, "BtnHintAds", {0.5f, 0}, {0, 262}, {420, 150});
     hud.BtnHintAds = &MakeButton(hintAds, "btn_purple");
-    Picture(hintAds, "Icon", "icon_video", {-140, 8}, {92, 92});
-    LabelNode(hintAds, "Label", "HINT", {30, 8}, {200, 80}, 54, WHITE);
+    Node& content = Place(hintAds, "Content", {0.5f, 0.5f}, {0, 0}, {420, 150});
+    Picture(content, "Icon", "icon_video", {-140, 8}, {92, 92});
+    LabelNode(content, "Label", "HINT", {30, 8}, {200, 80}, 54, WHITE);
+    Node& spinner = Picture(hintAds, "Spinner", "spinner", {150, 8}, {70, 70});
+    spinner.AddComponent<RotateLoop>();
+    spinner.SetActive(false);
+    ButtonHintAdAnimation::AddStates(hintAds.AddComponent<engine::Animator>());
+    hintAds.AddComponent<ButtonHintAd>();
     hintAds.SetActive(false);
 }
 

@@ -13,6 +13,14 @@
 #include "engine/ui/Text.h"
 #include "levels/LevelSceneManager.h"
 #include "puzzle/HandPointHint.h"
+#include "ui/ButtonHintAd.h"
+#include "ui/PopupAddGem.h"
+#include "ui/PopupController.h"
+#include "ui/PopupDebug.h"
+#include "ui/PopupGDPR.h"
+#include "ui/PopupLoading.h"
+#include "ui/PopupSetting.h"
+#include "ui/PopupUpdateNewVersion.h"
 
 namespace {
 
@@ -47,12 +55,23 @@ LevelSceneManager* LevelFlow() {
 
 int LevelNumber() { return DataManager::Instance().UserData.CurrentLevel() + 1; }
 
+template <class Popup>
+void ShowPopup(const engine::Ref<Popup>& popup) {
+    if (popup) popup->Show();
+}
+
 }  // namespace
+
+PopupController* UIGameController::Popups() {
+    ::MainController* hub = MainController();
+    return hub != nullptr ? hub->Popup.Get() : nullptr;
+}
 
 void UIGameController::Awake() {
     BaseController::Awake();
     if (::MainController* hub = MainController()) hub->UIGame = this;
     _levelWhenStart = DataManager::Instance().UserData.CurrentLevel();
+    if (BtnHintAds) _buttonHintAdLogic = BtnHintAds->GetComponent<ButtonHintAd>();
 }
 
 void UIGameController::Start() {
@@ -71,6 +90,9 @@ void UIGameController::Start() {
 
     UpdateGemText();
     StartRoutine(EffWhenStart());
+    PopupController* popups = Popups();
+    if (popups != nullptr) popups->HideAll();
+    if (popups != nullptr && ConfigGame::LastestVersionCode > CONST::VERSION_CODE) ShowPopup(popups->PopupUpdateNewVersion);
     if (ConfigDebug::DisableAllDebugForBuild) {
         SetShown(BtnDebug, false);
         SetShown(BtnReplay, false);
@@ -79,6 +101,14 @@ void UIGameController::Start() {
 }
 
 void UIGameController::AttachButtons() {
+    auto show = [](auto member) {
+        return [member] {
+            if (PopupController* popups = Popups()) ShowPopup(popups->*member);
+        };
+    };
+    if (BtnSetting) BtnSetting->onClick.AddListener(show(&PopupController::PopupSetting));
+    if (BtnGemBox) BtnGemBox->onClick.AddListener(show(&PopupController::PopupAddGem));
+    if (BtnDebug) BtnDebug->onClick.AddListener(show(&PopupController::PopupDebug));
     if (BtnHint) BtnHint->onClick.AddListener([this] { OnHintPressed(); });
     if (BtnHintAds) BtnHintAds->onClick.AddListener([this] { OnHintAdsPressed(); });
     if (BtnNext) BtnNext->onClick.AddListener([this] { OnNextPressed(); });
@@ -96,6 +126,27 @@ engine::Routine UIGameController::EffWhenStart() {
     co_await engine::Seconds{SHOW_BUTTONS_DELAY};
     if (BtnSetting) PopIn(BtnSetting->GetNode());
     if (ConfigGame::EnableMoneyInGame && BtnGemBox) PopIn(BtnGemBox->GetNode());
+    PopupController* popups = Popups();
+    if (popups != nullptr && ConfigGame::EnableGDPR && !DataManager::Instance().UserData.IsAcceptGDPR()) {
+        ShowPopup(popups->PopupGDPR);
+    }
+}
+
+void UIGameController::StartLoadingWatchRewardAd() {
+    if (ConfigGame::EnableMoneyInGame) {
+        if (PopupController* popups = Popups()) ShowPopup(popups->PopupLoading);
+    } else if (BtnHintAds && BtnHintAds->GetNode().ActiveSelf() && _buttonHintAdLogic) {
+        _buttonHintAdLogic->SetLoading();
+    }
+}
+
+void UIGameController::StopLoadingWatchRewardAd() {
+    if (ConfigGame::EnableMoneyInGame) {
+        PopupController* popups = Popups();
+        if (popups != nullptr && popups->PopupLoading) popups->PopupLoading->Hide();
+    } else if (BtnHintAds && BtnHintAds->GetNode().ActiveSelf() && _buttonHintAdLogic) {
+        _buttonHintAdLogic->SetLoadDone();
+    }
 }
 
 void UIGameController::InitBannerAd() {
@@ -176,7 +227,11 @@ void UIGameController::SetUIOnWin() {
 void UIGameController::OnHintPressed() {
     if (HandPointHint) HandPointHint->Hide();
     ::MainController* hub = MainController();
-    if (hub == nullptr || !hub->SpendGem(ConfigGame::GemSpendForHint)) return;
+    if (hub == nullptr) return;
+    if (!hub->SpendGem(ConfigGame::GemSpendForHint)) {
+        if (PopupController* popups = Popups()) ShowPopup(popups->PopupAddGem);
+        return;
+    }
     SetShown(BtnHint, false);
     if (AnalyticController* analytics = Analytics()) {
         analytics->LogEvent("gameplay_hint", "level_name", LevelNumber());
@@ -187,6 +242,7 @@ void UIGameController::OnHintPressed() {
 void UIGameController::OnHintAdsPressed() {
     if (AnalyticController* analytics = Analytics()) analytics->AdVideoPositionName = "Hint";
     if (HandPointHint) HandPointHint->Hide();
+    if (_buttonHintAdLogic) _buttonHintAdLogic->SetLoading();
 }
 
 void UIGameController::HintAdReward() {

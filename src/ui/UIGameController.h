@@ -12,7 +12,9 @@ class Button;
 class Node;
 class Text;
 }  // namespace engine
+class ButtonHintAd;
 class HandPointHint;
+class PopupController;
 
 // The in-game overlay that stays on screen while the game runs: the top bar (settings, gem
 // counter, level title), the hint buttons, the win panel (Next, Claim more, the won gems), the
@@ -62,7 +64,10 @@ public:
     void CoinFly(int index, int money, engine::Vector3 posStart);
     engine::Node* GetCoinPool() const { return _coins.GetCoinPool(); }
 
-    // --- banner ----------------------------------------------------------------------------
+    // --- rewarded-ad waiting indicator and banner --------------------------------------------
+    // The loading popup with the gem economy, otherwise the ad-hint button's own loading look.
+    void StartLoadingWatchRewardAd();
+    void StopLoadingWatchRewardAd();
     void InitBannerAd();
 
     // --- reward actions: what a granted rewarded ad pays out --------------------------------
@@ -88,6 +93,7 @@ private:
     void OnNextPressed();
     void OnClaimMorePressed();
     void OnReplayPressed();
+    static PopupController* Popups();
 
     engine::Routine EffWhenStart();
     engine::Routine DelayShowButtonOnUIPlaying();
@@ -96,6 +102,7 @@ private:
 
     engine::Vector3 _originPosBtnNext;
     int _levelWhenStart = 0;
+    engine::Ref<ButtonHintAd> _buttonHintAdLogic;
     GemCounter _counter;
     CoinFlyPool _coins;
 };
