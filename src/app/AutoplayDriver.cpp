@@ -1,0 +1,204 @@
+#include "app/AutoplayDriver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/MainController.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "levels/LevelSceneManager.h"
+#include "platform/ProcessStats.h"
+#include "puzzle/GameController.h"
+#include "puzzle/PuzzleJudgement.h"
+#include "puzzle/PuzzleObject.h"
+#include "recognition/DrawDetector.h"
+#include "ui/UIGameController.h"
+
+namespace app {
+namespace {
+
+// A finger moves about this far between two frames of a brisk drag.
+constexpr float STROKE_STEP_PIXELS = 18;
+constexpr double VERDICT_TIMEOUT_SECONDS = 5;
+constexpr int ATTEMPTS = 2;
+
+LevelSceneManager* LevelFlow() {
+    MainController* hub = BaseController::MainController();
+    return hub != nullptr ? hub->LevelSceneManager.Get() : nullptr;
+}
+
+engine::Button* NextButton() {
+    MainController* hub = BaseController::MainController();
+    if (hub == nullptr || !hub->UIGame) return nullptr;
+    engine::Button* next = hub->UIGame->BtnNext.Get();
+    return next != nullptr && next->GetNode().ActiveInHierarchy() ? next : nullptr;
+}
+
+}  // namespace
+
+AutoplayDriver::AutoplayDriver(engine::World& world, engine::EventSystem& events, AutoplayReport& report,
+                               Settings settings)
+    : _world(world), _events(events), _report(report), _settings(settings) {}
+
+void AutoplayDriver::Step() {
+    switch (_phase) {
+        case Phase::WaitLevel: WaitForLevel(); break;
+        case Phase::Drag: DragStep(); break;
+        case Phase::WaitVerdict: WaitForVerdict(); break;
+        case Phase::Celebrate: Celebrate(); break;
+        case Phase::Done: break;
+    }
+}
+
+void AutoplayDriver::WaitForLevel() {
+    GameController* controller = _world.FindObjectOfType<GameController>();
+    if (controller != nullptr && controller->IsPlaying() && controller->DrawDetector) {
+        DrawDetector& surface = *controller->DrawDetector;
+        if (surface.IsCanDraw() && surface.recognizer) {
+            StartLevel(*controller);
+            return;
+        }
+        if (!surface.IsCanDraw()) {
+            // The coming-soon entry: nothing to draw.
+            if (_settings.levels == 0) {
+                engine::Log::Info("Autoplay: reached " + _world.ActiveScene().Name() + "; done");
+                _phase = Phase::Done;
+            } else {
+                engine::Log::Info("Autoplay: " + _world.ActiveScene().Name() + " has nothing to draw; skipping ahead");
+                SkipAhead();
+            }
+            return;
+        }
+    }
+    if (_world.Now() - _phaseStartTime > _settings.levelTimeoutSeconds) {
+        engine::Log::Error("Autoplay: no playable level appeared; stopping");
+        _phase = Phase::Done;
+    }
+}
+
+std::vector<engine::Vector2> AutoplayDriver::StrokeFor(const GameController& controller) const {
+    std::vector<engine::Vector2> stroke;
+    PuzzleObject* puzzle = controller.Puzzle();
+    if (puzzle == nullptr || !puzzle->HintPoints() || puzzle->HintPoints()->empty()) return stroke;
+    const auto& points = *puzzle->HintPoints();
+    stroke.push_back(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        engine::Vector2 from = points[i - 1];
+        engine::Vector2 to = points[i];
+        float length = std::hypot(to.x - from.x, to.y - from.y);
+        int steps = std::max(1, static_cast<int>(std::ceil(length / STROKE_STEP_PIXELS)));
+        for (int s = 1; s <= steps; ++s) {
+            float t = static_cast<float>(s) / static_cast<float>(steps);
+            stroke.push_back({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        }
+    }
+    return stroke;
+}
+
+void AutoplayDriver::StartLevel(GameController& controller) {
+    if (_report.firstAcceptingFrameSeconds < 0) _report.firstAcceptingFrameSeconds = platform::ProcessStats::SecondsSinceStart();
+    _controller = &controller;
+    _level = {};
+    LevelSceneManager* flow = LevelFlow();
+    _level.number = flow != nullptr ? flow->CurrentLevel() + 1 : 0;
+    _level.name = _world.ActiveScene().Name();
+    _level.loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _loadRequested).count();
+    _levelStartFrame = _world.FrameCount();
+    _levelStartTime = _world.Now();
+    _attempts = 0;
+    controller.OnJudged.push_back([this](const PuzzleJudgement& judgement) {
+        _judged = true;
+        _accepted = judgement.accepted;
+        _score = judgement.score;
+    });
+    _stroke = StrokeFor(controller);
+    if (_stroke.size() < 2) {
+        EndLevel("skipped");
+        SkipAhead();
+        return;
+    }
+    _strokeIndex = 0;
+    _judged = false;
+    _events.InjectPointerDown(_stroke.front());
+    _phase = Phase::Drag;
+}
+
+void AutoplayDriver::DragStep() {
+    ++_strokeIndex;
+    if (_strokeIndex < _stroke.size()) {
+        _events.InjectPointerMove(_stroke[_strokeIndex]);
+        return;
+    }
+    _events.InjectPointerUp(_stroke.back());
+    _phase = Phase::WaitVerdict;
+    _phaseStartTime = _world.Now();
+}
+
+void AutoplayDriver::WaitForVerdict() {
+    bool timedOut = _world.Now() - _phaseStartTime > VERDICT_TIMEOUT_SECONDS;
+    if (_judged && _accepted) {
+        if (NextButton() == nullptr && !timedOut) return;
+        _level.acceptedScore = _score;
+        _phase = Phase::Celebrate;
+        _phaseStartTime = _world.Now();
+        if (OnWinScreen) OnWinScreen();
+        return;
+    }
+    if (!_judged && !timedOut) return;
+    ++_attempts;
+    if (_attempts < ATTEMPTS && _controller) {
+        // Once more the other way round: a level's patterns may allow only one direction.
+        std::reverse(_stroke.begin(), _stroke.end());
+        _strokeIndex = 0;
+        _judged = false;
+        _events.InjectPointerDown(_stroke.front());
+        _phase = Phase::Drag;
+        return;
+    }
+    EndLevel(_judged ? "rejected" : "timed out");
+    SkipAhead();
+}
+
+void AutoplayDriver::Celebrate() {
+    if (_world.Now() - _phaseStartTime < _settings.celebrateSeconds) return;
+    engine::Button* next = NextButton();
+    bool last = _settings.levels > 0 && _played + 1 >= _settings.levels;
+    EndLevel("won");
+    if (last) {
+        _phase = Phase::Done;
+        return;
+    }
+    if (next == nullptr) {
+        SkipAhead();
+        return;
+    }
+    engine::Vector3 at = next->Transform().position();
+    _events.InjectPointerDown({at.x, at.y});
+    _events.InjectPointerUp({at.x, at.y});
+    _loadRequested = std::chrono::steady_clock::now();
+}
+
+void AutoplayDriver::EndLevel(const std::string& outcome) {
+    _level.outcome = outcome;
+    _level.frames = _world.FrameCount() - _levelStartFrame;
+    _level.residentKb = platform::ProcessStats::ResidentKb();
+    _report.FinishLevel(_level);
+    if (OnLevelDone) OnLevelDone(_report.levels.back());
+    ++_played;
+    _controller = nullptr;
+    _phase = _settings.levels > 0 && _played >= _settings.levels ? Phase::Done : Phase::WaitLevel;
+    _phaseStartTime = _world.Now();
+}
+
+void AutoplayDriver::SkipAhead() {
+    if (_phase == Phase::Done) return;
+    if (LevelSceneManager* flow = LevelFlow()) flow->SkipLevel();
+    _loadRequested = std::chrono::steady_clock::now();
+    _phase = Phase::WaitLevel;
+    _phaseStartTime = _world.Now();
+}
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What one autoplay run measured, per level and for the run, written as JSON.
+class AutoplayReport {
+public:
+    struct Level {
+        int number = 0;           // one-based, as the HUD shows it
+        std::string name;         // the scene played
+        std::string outcome;      // "won", "rejected", "timed out", "skipped"
+        float acceptedScore = 0;  // the recogniser's score of the accepted drawing
+        long long frames = 0;     // from the first playable frame to the press of Next
+        double loadMs = 0;        // wall time from the request of the scene to its first playable frame
+        double logicMedianMs = 0;
+        double logicWorstMs = 0;
+        long residentKb = 0;      // after the level
+    };
+
+    std::vector<Level> levels;
+    // Process start to the first frame in which the first level accepts a stroke.
+    double firstAcceptingFrameSeconds = -1;
+    double gameSeconds = 0;
+    double wallSeconds = 0;
+
+    // Logic time of one frame (milliseconds), kept for the level being played.
+    void AddFrameLogic(double milliseconds) { _frameLogic.push_back(milliseconds); }
+    // Closes the level: its frame figures come from the frames added since the last one.
+    void FinishLevel(Level level);
+
+    double GameSpeed() const { return wallSeconds > 0 ? gameSeconds / wallSeconds : 0; }
+    int Won() const;
+    std::string ToJson() const;
+    bool Write(const std::filesystem::path& file) const;
+
+private:
+    std::vector<double> _frameLogic;
+};
+
+}  // namespace app
