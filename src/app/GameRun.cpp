@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include "app/AutoplayRun.h"
 #include "app/UiGallery.h"
 #include "core/ConfigDebug.h"
 #include "engine/Application.h"
@@ -14,7 +15,7 @@
 namespace app {
 namespace {
 
-constexpr int DEMO_SECONDS = 5;
+constexpr int DEMO_LEVELS = 3;
 
 platform::PlatformOptions ToPlatformOptions(const GameOptions& options) {
     platform::PlatformOptions platformOptions;
@@ -47,16 +48,28 @@ int RunGame(const GameOptions& options) {
     // The gallery is a still picture: a few frames show it.
     if (options.uiGallery && options.frames == 0 && options.seconds == 0) appOptions.frames = 3;
     bool headless = options.headless || !engine::Application::DisplayAvailable();
-    if (headless && appOptions.frames == 0 && appOptions.seconds == 0) {
-        // Without a display and without limits, play a short demo and leave a picture of it.
-        appOptions.seconds = DEMO_SECONDS;
-        if (appOptions.screenshotPath.empty()) {
-            appOptions.screenshotPath = (engine::Paths::DataDir() / "demo.png").string();
-        }
-        engine::Log::Info("No display: running a " + std::to_string(DEMO_SECONDS) + " s headless demo");
+    AutoplayOptions autoplay = options.autoplay;
+    std::string screenshot = options.screenshot;
+    if (headless && !options.uiGallery && !autoplay.enabled && appOptions.frames == 0 && appOptions.seconds == 0) {
+        // Without a display and without limits, the game plays a few levels by itself and leaves
+        // a picture of the last one solved.
+        autoplay.enabled = true;
+        autoplay.levels = DEMO_LEVELS;
+        if (screenshot.empty()) screenshot = (engine::Paths::DataDir() / "demo.png").string();
+        engine::Log::Info("No display: the game plays " + std::to_string(DEMO_LEVELS) + " levels by itself");
     }
+    // Drawing only the frames it must needs no window.
+    if (autoplay.enabled && autoplay.fast) appOptions.headless = true;
     engine::Application application(appOptions);
     if (!application.Initialise()) return 1;
+    if (autoplay.enabled) {
+        if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;
+        RegisterGameScenes(ToPlatformOptions(options));
+        engine::SceneManager::LoadScene("Boot");
+        int exitCode = RunAutoplay(application, autoplay, screenshot);
+        platform::Platform::Uninstall();
+        return exitCode;
+    }
     engine::UiRuntime ui(application.GetWorld(), application.Renderer(), application.Width(), application.Height());
     application.AddEventHandler([&ui](const SDL_Event& event) { ui.HandleSdlEvent(event); });
     application.AddResizeHandler([&ui](int width, int height) { ui.Resize(width, height); });
