@@ -1,7 +1,6 @@
 #include "app/AutoplayDriver.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/MainController.h"
 #include "engine/Log.h"
@@ -15,6 +14,7 @@
 #include "puzzle/PuzzleJudgement.h"
 #include "puzzle/PuzzleObject.h"
 #include "recognition/DrawDetector.h"
+#include "scenes/LevelProbe.h"
 #include "ui/UIGameController.h"
 
 namespace app {
@@ -80,22 +80,9 @@ void AutoplayDriver::WaitForLevel() {
 }
 
 std::vector<engine::Vector2> AutoplayDriver::StrokeFor(const GameController& controller) const {
-    std::vector<engine::Vector2> stroke;
     PuzzleObject* puzzle = controller.Puzzle();
-    if (puzzle == nullptr || !puzzle->HintPoints() || puzzle->HintPoints()->empty()) return stroke;
-    const auto& points = *puzzle->HintPoints();
-    stroke.push_back(points.front());
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        engine::Vector2 from = points[i - 1];
-        engine::Vector2 to = points[i];
-        float length = std::hypot(to.x - from.x, to.y - from.y);
-        int steps = std::max(1, static_cast<int>(std::ceil(length / STROKE_STEP_PIXELS)));
-        for (int s = 1; s <= steps; ++s) {
-            float t = static_cast<float>(s) / static_cast<float>(steps);
-            stroke.push_back({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-        }
-    }
-    return stroke;
+    if (puzzle == nullptr || !puzzle->HintPoints()) return {};
+    return LevelProbe::Densify(*puzzle->HintPoints(), STROKE_STEP_PIXELS);
 }
 
 void AutoplayDriver::StartLevel(GameController& controller) {
@@ -107,8 +94,8 @@ void AutoplayDriver::StartLevel(GameController& controller) {
     _level.name = _world.ActiveScene().Name();
     _level.loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _loadRequested).count();
     _levelStartFrame = _world.FrameCount();
-    _levelStartTime = _world.Now();
     _attempts = 0;
+    _report.StartLevel();
     controller.OnJudged.push_back([this](const PuzzleJudgement& judgement) {
         _judged = true;
         _accepted = judgement.accepted;

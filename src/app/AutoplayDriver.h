@@ -70,7 +70,6 @@ private:
     float _score = 0;
     long long _levelStartFrame = 0;
     double _phaseStartTime = 0;
-    double _levelStartTime = 0;
     std::chrono::steady_clock::time_point _loadRequested = std::chrono::steady_clock::now();
     int _played = 0;
 };

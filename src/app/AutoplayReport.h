@@ -27,6 +27,8 @@ public:
     double gameSeconds = 0;
     double wallSeconds = 0;
 
+    // The level being played starts: frames before it (loading) are not its own.
+    void StartLevel() { _frameLogic.clear(); }
     // Logic time of one frame (milliseconds), kept for the level being played.
     void AddFrameLogic(double milliseconds) { _frameLogic.push_back(milliseconds); }
     // Closes the level: its frame figures come from the frames added since the last one.

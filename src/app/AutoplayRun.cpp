@@ -20,7 +20,7 @@ namespace {
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 
 void PrintLevel(const AutoplayReport::Level& level) {
-    std::printf("Level %d (%s): %s, score %.2f, %lld frames, loaded in %.1f ms, logic %.2f ms median / %.2f ms worst\n",
+    std::printf("Level %d (%s): %s, score %.2f, %lld frames, loaded in %.1f ms, logic %.3f ms median / %.3f ms worst\n",
                 level.number, level.name.c_str(), level.outcome.c_str(), static_cast<double>(level.acceptedScore),
                 level.frames, level.loadMs, level.logicMedianMs, level.logicWorstMs);
     std::fflush(stdout);
