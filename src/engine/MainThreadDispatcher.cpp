@@ -1,5 +1,7 @@
 #include "engine/MainThreadDispatcher.h"
 
+#include "engine/CallbackGuard.h"
+
 namespace engine {
 
 MainThreadDispatcher& MainThreadDispatcher::Instance() {
@@ -18,12 +20,15 @@ void MainThreadDispatcher::Drain() {
         std::lock_guard lock(_mutex);
         batch.swap(_queue);
     }
-    for (auto& action : batch) action();
+    for (auto& action : batch) CallbackGuard::Run("Main-thread action", "dispatcher", action);
 }
 
 void MainThreadDispatcher::Clear() {
-    std::lock_guard lock(_mutex);
-    _queue.clear();
+    std::vector<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(_mutex);
+        dropped.swap(_queue);
+    }
 }
 
 }  // namespace engine

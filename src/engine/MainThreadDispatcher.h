@@ -13,7 +13,8 @@ public:
     static MainThreadDispatcher& Instance();
 
     void Enqueue(std::function<void()> action);
-    // Runs what was queued so far. Called once a frame by the frame loop.
+    // Runs what was queued so far. Called once a frame by the frame loop; an action that throws
+    // is logged and the rest still run.
     void Drain();
     void Clear();
 
