@@ -1,12 +1,35 @@
 #include "engine/MainThreadDispatcher.h"
 
 #include "engine/CallbackGuard.h"
+#include "engine/Log.h"
 
 namespace engine {
+namespace {
 
-MainThreadDispatcher& MainThreadDispatcher::Instance() {
-    static MainThreadDispatcher dispatcher;
-    return dispatcher;
+struct CurrentDispatcher {
+    std::mutex mutex;
+    std::shared_ptr<MainThreadDispatcher> dispatcher;
+};
+
+CurrentDispatcher& Published() {
+    static CurrentDispatcher current;
+    return current;
+}
+
+}  // namespace
+
+std::shared_ptr<MainThreadDispatcher> MainThreadDispatcher::Current() {
+    {
+        std::lock_guard lock(Published().mutex);
+        if (Published().dispatcher) return Published().dispatcher;
+    }
+    Log::Error("Work for the frame thread was handed over with no engine world running; it will not run");
+    return std::make_shared<MainThreadDispatcher>();
+}
+
+void MainThreadDispatcher::SetCurrent(std::shared_ptr<MainThreadDispatcher> dispatcher) {
+    std::lock_guard lock(Published().mutex);
+    Published().dispatcher = std::move(dispatcher);
 }
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {

@@ -28,9 +28,11 @@ World::World()
       _routines(std::make_unique<RoutineScheduler>(*this)),
       _scenes(std::make_unique<SceneLoader>(*this)),
       _tweens(std::make_unique<TweenManager>()),
+      _dispatcher(std::make_shared<MainThreadDispatcher>()),
       _startedAt(std::chrono::steady_clock::now()),
       _previous(CurrentWorld()) {
     CurrentWorld() = this;
+    MainThreadDispatcher::SetCurrent(_dispatcher);
     _active->GoLive(*this);
     _persistent->GoLive(*this);
 }
@@ -50,6 +52,9 @@ World::~World() {
             }
         }
     }
+    MainThreadDispatcher::SetCurrent(CurrentWorld() != nullptr ? CurrentWorld()->_dispatcher : nullptr);
+    // Threads may still hold this queue and post to it; nothing runs what they post any more.
+    _dispatcher->Clear();
 }
 
 World& World::Current() {
@@ -87,7 +92,7 @@ int World::LoadedSceneCount() const { return 1 + _scenes->PreparedCount(); }
 void World::Tick(double deltaSeconds) {
     _deltaTime = static_cast<float>(deltaSeconds);
     _time += deltaSeconds;
-    MainThreadDispatcher::Instance().Drain();
+    _dispatcher->Drain();
     RunHooks(FramePhase::Input);
     StartPhase();
     UpdatePhase();

@@ -17,6 +17,7 @@
 namespace engine {
 
 class EventSystem;
+class MainThreadDispatcher;
 class Lifecycle;
 class RoutineScheduler;
 class SceneLoader;
@@ -27,7 +28,7 @@ enum class FramePhase { Input, Tweens, Render };
 
 // The running engine and the one context of everything in it: its scenes, the frame clock and
 // the services a frame conducts — the lifecycle of components, routines, scene loading, tweens,
-// the event system and frame hooks. Nodes and components in its
+// the event system, the main-thread dispatcher and frame hooks. Nodes and components in its
 // scenes know it (`Node::GetWorld`); several worlds can exist side by side, each with its own
 // services. The frame order:
 //   main-thread actions → input → Start of new components → Update → routines waiting on a frame,
@@ -71,6 +72,8 @@ public:
     RoutineScheduler& Routines() { return *_routines; }
     SceneLoader& Scenes() { return *_scenes; }
     Lifecycle& Lifecycles() { return *_lifecycle; }
+    // Work handed to this world's frame thread; threads keep the pointer, not the world.
+    const std::shared_ptr<MainThreadDispatcher>& Dispatcher() const { return _dispatcher; }
     // The event system routing input in this world, null when none was made.
     EventSystem* Events() const { return _events; }
     // An event system registers itself; the previous one comes back when it goes.
@@ -124,6 +127,7 @@ private:
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<SceneLoader> _scenes;
     std::unique_ptr<TweenManager> _tweens;
+    std::shared_ptr<MainThreadDispatcher> _dispatcher;
     EventSystem* _events = nullptr;
 
     float _deltaTime = 0;

@@ -77,8 +77,8 @@ TEST_F(SceneLoadingTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
 
 TEST_F(SceneLoadingTest, DispatcherRunsWorkFromOtherThreadsInOrderNextFrame) {
     std::vector<int> seen;
-    std::thread producer([&] {
-        for (int i = 0; i < 100; ++i) engine::MainThreadDispatcher::Instance().Enqueue([&seen, i] { seen.push_back(i); });
+    std::thread producer([&, dispatcher = engine::MainThreadDispatcher::Current()] {
+        for (int i = 0; i < 100; ++i) dispatcher->Enqueue([&seen, i] { seen.push_back(i); });
     });
     producer.join();
     EXPECT_TRUE(seen.empty());
