@@ -66,6 +66,8 @@ TEST_F(SceneLoadingTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
     EXPECT_FLOAT_EQ(operation->progress, 0.9f);
     EXPECT_FALSE(operation->isDone);
     EXPECT_EQ(world.ActiveScene().Name(), "Untitled");
+    // The prepared scene counts as loaded while it waits for activation.
+    EXPECT_EQ(SceneManager::SceneCount(), 2);
 
     operation->allowSceneActivation = true;
     world.StepFrames(1);
@@ -73,6 +75,7 @@ TEST_F(SceneLoadingTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
     EXPECT_FLOAT_EQ(operation->progress, 1.0f);
     EXPECT_EQ(world.ActiveScene().Name(), "Second");
     EXPECT_NE(world.FindObjectOfType<Marker>(), nullptr);
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
 }
 
 TEST_F(SceneLoadingTest, DispatcherRunsWorkFromOtherThreadsInOrderNextFrame) {
