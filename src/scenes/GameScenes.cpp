@@ -20,6 +20,7 @@
 #include "platform/PlatformServices.h"
 #include "scenes/BootController.h"
 #include "scenes/LoadingController.h"
+#include "ui/ButtonEffect.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ void RegisterGameSceneBuilders() {
     engine::SceneManager::Register("Boot", BuildBootScene);
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register("Game", BuildGameScene);
+    InstantPlay::ButtonEffect::AddToEveryLoadedScene();
 }
 
 void RegisterGameScenes(const platform::PlatformOptions& options) {
