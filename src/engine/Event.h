@@ -25,8 +25,15 @@ public:
     // line of a failing listener.
     explicit Event(const Object* owner = nullptr, std::string name = "Listener")
         : _owner(owner), _name(std::move(name)) {}
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
+    // A copy takes the listeners but not the owner: it belongs to whoever holds the copy.
+    Event(const Event& other) : _owner(nullptr), _name(other._name), _listeners(other._listeners), _nextId(other._nextId) {}
+    Event& operator=(const Event& other) {
+        if (this != &other) {
+            _listeners = other._listeners;
+            _nextId = other._nextId;
+        }
+        return *this;
+    }
 
     // Returns an id for RemoveListener.
     int AddListener(Listener listener) {
