@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/JsonLimits.h"
+#include "engine/JsonNumbers.h"
 #include "recognition/GestureJson.h"
 
 std::optional<std::vector<StrokeLog::Stroke>> StrokeLog::LoadFile(const std::filesystem::path& file,
@@ -25,7 +26,7 @@ std::optional<std::vector<StrokeLog::Stroke>> StrokeLog::LoadFile(const std::fil
             }
             stroke.gesture = entry["gesture"].get<std::string>();
             if (entry.contains("speed") && entry["speed"].is_string()) stroke.speed = entry["speed"].get<std::string>();
-            if (entry.contains("rep") && entry["rep"].is_number_integer()) stroke.rep = entry["rep"].get<int>();
+            if (entry.contains("rep")) stroke.rep = engine::JsonNumbers::ToInteger<int>(entry["rep"]).value_or(stroke.rep);
             if (!entry.contains("points")) throw GestureJson::Error("a stroke without \"points\"");
             stroke.points = GestureJson::ReadPoints(entry["points"], stroke.gesture + " points");
             for (Vector2& p : stroke.points) p.y = -p.y;
