@@ -86,6 +86,7 @@ std::optional<ConfigValues> ValuesFromJson(const Json& json) {
 }  // namespace
 
 RemoteConfigState RemoteConfigState::Load(const std::filesystem::path& path) {
+    engine::RemoveStaleTemporaries(path);
     std::error_code missing;
     if (!std::filesystem::exists(path, missing)) return {};
     std::string refused;
