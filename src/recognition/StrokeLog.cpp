@@ -11,10 +11,16 @@
 std::optional<std::vector<StrokeLog::Stroke>> StrokeLog::LoadFile(const std::filesystem::path& file,
                                                                   std::string& error) {
     const auto text = engine::JsonLimits::ReadFile(file, error);
-    if (!text || !engine::JsonLimits::Accept(*text, file.string(), error)) return std::nullopt;
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    if (!text) return std::nullopt;
+    return Parse(*text, file.string(), error);
+}
+
+std::optional<std::vector<StrokeLog::Stroke>> StrokeLog::Parse(std::string_view text, const std::string& where,
+                                                               std::string& error) {
+    if (!engine::JsonLimits::Accept(text, where, error)) return std::nullopt;
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object() || !json.contains("strokes") || !json["strokes"].is_array()) {
-        error = file.string() + ": not a stroke log (expected {\"strokes\": [...]})";
+        error = where + ": not a stroke log (expected {\"strokes\": [...]})";
         return std::nullopt;
     }
     std::vector<Stroke> strokes;
@@ -33,7 +39,7 @@ std::optional<std::vector<StrokeLog::Stroke>> StrokeLog::LoadFile(const std::fil
             strokes.push_back(std::move(stroke));
         }
     } catch (const GestureJson::Error& e) {
-        error = file.string() + ": " + e.what();
+        error = where + ": " + e.what();
         return std::nullopt;
     }
     return strokes;
