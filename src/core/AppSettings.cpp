@@ -14,6 +14,7 @@ std::map<std::string, std::string*> SettingsByName() {
         {"PackageName", &AppSettings::PackageName},
         {"InternetProbeUri", &AppSettings::InternetProbeUri},
         {"InternetProbeMarker", &AppSettings::InternetProbeMarker},
+        {"PrivacyPolicyUri", &AppSettings::PrivacyPolicyUri},
         {"SOCIAL_APP_ID", &PLUGIN_ID::SOCIAL_APP_ID},
         {"SERVICES_APP_ID", &PLUGIN_ID::SERVICES_APP_ID},
         {"AD_APP_ID_ANDROID", &PLUGIN_ID::AD_APP_ID_ANDROID},

@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Screen.h"
 #include "platform/PlatformServices.h"
+#include "ui/UIGameController.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ void MainController::OnApplicationQuit() { OnAppInactive(); }
 // --- gems ------------------------------------------------------------------------------------
 
 void MainController::UpdateGemText() {
-    if (UIGame && UpdateGemTextHandler) UpdateGemTextHandler();
+    if (UIGame) UIGame->UpdateGemText();
 }
 
 namespace {
