@@ -6,6 +6,7 @@
 
 #include "StartupFixture.h"
 #include "core/AppSettings.h"
+#include "core/BaseControllerJson.h"
 #include "engine/Prefabs.h"
 
 namespace {
