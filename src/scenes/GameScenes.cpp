@@ -19,6 +19,7 @@
 #include "platform/InGameLogConsole.h"
 #include "platform/PlatformServices.h"
 #include "scenes/BootController.h"
+#include "scenes/LevelScene.h"
 #include "scenes/LoadingController.h"
 
 namespace {
@@ -134,6 +135,7 @@ void RegisterGameSceneBuilders() {
     engine::SceneManager::Register("Boot", BuildBootScene);
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register("Game", BuildGameScene);
+    RegisterLevelScenes();
 }
 
 void RegisterGameScenes(const platform::PlatformOptions& options) {
