@@ -133,13 +133,15 @@ void AnnotateTree(Json& root, const std::string& file, const std::string& rootPo
         if (auto components = node.find("components"); components != node.end()) {
             AnnotateComponents(*components, file, at + "/components");
         }
+        // Annotated before its children are queued: adding members may copy this object's
+        // storage, and with it the children the queue would point at.
+        Locate(node, file, at);
         if (auto children = node.find("children"); children != node.end()) {
             if (!children->is_array()) Fail(file, at + "/children", "expected a list of nodes");
             for (std::size_t i = 0; i < children->size(); ++i) {
                 stack.push_back({&(*children)[i], at + "/children/" + std::to_string(i), current.depth + 1});
             }
         }
-        Locate(node, file, at);
     }
 }
 
