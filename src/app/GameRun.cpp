@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include "app/LevelRun.h"
 #include "app/UiGallery.h"
 #include "core/ConfigDebug.h"
 #include "engine/Application.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/UiRuntime.h"
 #include "platform/PlatformServices.h"
 #include "scenes/GameScenes.h"
+#include "scenes/LevelScene.h"
 
 namespace app {
 namespace {
@@ -30,6 +32,7 @@ int RunGame(const GameOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetDataDir(options.dataDir);
     if (!options.assets.empty()) engine::Paths::SetAssetRoot(options.assets);
     engine::Log::OpenFile(engine::Paths::DataDir() / "sketchfill.log");
+    if (!options.level.empty()) return RunLevel(options);
     if (!options.now.empty()) {
         auto start = engine::WallClock::ParseIso(options.now);
         if (!start) {
@@ -67,6 +70,7 @@ int RunGame(const GameOptions& options) {
         return application.Run();
     }
     if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;
+    SetLevelDebugUi(options.debugUi);
     RegisterGameScenes(ToPlatformOptions(options));
     engine::SceneManager::LoadScene("Boot");
     int exitCode = application.Run();
