@@ -21,6 +21,7 @@
 #include "scenes/BootController.h"
 #include "scenes/LevelScene.h"
 #include "scenes/LoadingController.h"
+#include "ui/ButtonEffect.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ void RegisterGameSceneBuilders() {
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register("Game", BuildGameScene);
     RegisterLevelScenes();
+    InstantPlay::ButtonEffect::AddToEveryLoadedScene();
 }
 
 void RegisterGameScenes(const platform::PlatformOptions& options) {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Node.h"
@@ -32,33 +33,9 @@ struct Resolved {
     throw TemplateError(file, pointer.empty() ? "/" : pointer, reason);
 }
 
-// Deepest nesting of arrays and objects, counted without recursion and outside strings.
-int NestingDepth(std::string_view text) {
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 Json ParseDocument(std::string_view text, const std::string& file) {
-    if (text.size() > TemplateLoader::MAX_FILE_BYTES) {
-        Fail(file, "", "larger than " + std::to_string(TemplateLoader::MAX_FILE_BYTES) + " bytes");
-    }
-    if (NestingDepth(text) > TemplateLoader::MAX_JSON_DEPTH) {
-        Fail(file, "", "nested deeper than " + std::to_string(TemplateLoader::MAX_JSON_DEPTH) + " levels");
+    if (auto violation = JsonLimits::Violation(text, {TemplateLoader::MAX_FILE_BYTES, TemplateLoader::MAX_JSON_DEPTH})) {
+        Fail(file, "", *violation);
     }
     Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded()) Fail(file, "", "not valid JSON");
@@ -238,14 +215,9 @@ Json ReadResource(std::string_view path, const std::string& citedFile, const std
     if (!Resources::IsSafeResourcePath(path) || path.empty()) Fail(citedFile, citedPointer, "unsafe resource path \"" + std::string(path) + "\"");
     auto file = Resources::Find(path, {".json"});
     if (!file) Fail(citedFile, citedPointer, "no template at \"" + std::string(path) + "\"");
-    std::error_code error;
-    const auto size = std::filesystem::file_size(*file, error);
-    if (error) Fail(FileLabel(path), "", "cannot be read");
-    if (size > TemplateLoader::MAX_FILE_BYTES) {
-        Fail(FileLabel(path), "", "larger than " + std::to_string(TemplateLoader::MAX_FILE_BYTES) + " bytes");
-    }
-    auto text = ReadFileText(*file);
-    if (!text) Fail(FileLabel(path), "", "cannot be read");
+    std::string error;
+    auto text = JsonLimits::ReadFile(*file, error, TemplateLoader::MAX_FILE_BYTES);
+    if (!text) Fail(FileLabel(path), "", error.substr(error.rfind(": ") == std::string::npos ? 0 : error.rfind(": ") + 2));
     return ParseDocument(*text, FileLabel(path));
 }
 

@@ -20,7 +20,7 @@ class Node;
 class TemplateLoader {
 public:
     static constexpr std::size_t MAX_FILE_BYTES = 1u << 20;
-    static constexpr int MAX_JSON_DEPTH = 64;
+    static constexpr std::size_t MAX_JSON_DEPTH = 64;
     static constexpr int MAX_NODES = 4000;
     static constexpr int MAX_NODE_DEPTH = 32;
     static constexpr int MAX_BASE_CHAIN = 8;
