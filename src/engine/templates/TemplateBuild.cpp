@@ -46,9 +46,12 @@ void TemplateBuild::ResolveReferences() {
 
 std::pair<std::string, std::string> TemplateBuild::Where(const nlohmann::ordered_json& object, std::string_view key) {
     if (!key.empty()) {
+        // "patterns/2" lies inside the field "patterns", which an override may have set.
+        const std::string_view field = key.substr(0, key.find('/'));
+        const std::string_view rest = key.substr(field.size());
         if (auto at = object.find("$at"); at != object.end()) {
-            if (auto field = at->find(std::string(key)); field != at->end()) {
-                return {(*field)[0].get<std::string>(), (*field)[1].get<std::string>()};
+            if (auto set = at->find(std::string(field)); set != at->end()) {
+                return {(*set)[0].get<std::string>(), (*set)[1].get<std::string>() + std::string(rest)};
             }
         }
     }
