@@ -7,6 +7,6 @@
 int LevelIndexFromOrder(const std::string& levelId);
 
 // The level id a scene name plays: the name itself when the order holds it; for a variant scene
-// ("Level7_Xmas") the id it varies (by the special-level map, else the part before the last "_"
+// ("Level7_Xmas") the id it varies (by ConfigGame.LevelSpecialDic, else the part before the last "_"
 // when the order holds that); otherwise the name itself.
 std::string LevelIdOfScene(const std::string& sceneName);
