@@ -26,6 +26,8 @@ struct RuleCase {
     std::string message;
 };
 
+void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.name; }
+
 class LevelRuleTest : public LevelTemplatesTest, public ::testing::WithParamInterface<RuleCase> {};
 
 std::string ManyPoints(int count) {

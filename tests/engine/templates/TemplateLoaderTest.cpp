@@ -130,6 +130,8 @@ struct BadCase {
     std::string reason;  // a part of the reason
 };
 
+void PrintTo(const BadCase& c, std::ostream* out) { *out << c.name; }
+
 class BadTemplateTest : public TemplateLoaderTest, public ::testing::WithParamInterface<BadCase> {};
 
 std::string Node(const std::string& components) { return R"({"root": {"name": "R", "components": [)" + components + "]}}"; }
