@@ -1,6 +1,9 @@
 #include "app/GameRun.h"
 
+#include <iostream>
+
 #include "app/LevelRun.h"
+#include "app/OptionChecks.h"
 #include "app/UiGallery.h"
 #include "core/ConfigDebug.h"
 #include "engine/Application.h"
@@ -31,6 +34,10 @@ platform::PlatformOptions ToPlatformOptions(const GameOptions& options) {
 int RunGame(const GameOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetDataDir(options.dataDir);
     if (!options.assets.empty()) engine::Paths::SetAssetRoot(options.assets);
+    if (std::string why; !OptionChecks::HoldsGameAssets(engine::Paths::AssetRoot(), why)) {
+        std::cerr << "--assets: " << why << "\n";
+        return 2;
+    }
     engine::Log::OpenFile(engine::Paths::DataDir() / "sketchfill.log");
     if (!options.level.empty()) return RunLevel(options);
     if (!options.now.empty()) {
