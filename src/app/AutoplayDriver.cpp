@@ -73,7 +73,10 @@ void AutoplayDriver::WaitForLevel() {
             return;
         }
     }
-    if (_world.Now() - _phaseStartTime > _settings.levelTimeoutSeconds) {
+    // Start-up and loads wait on service threads, which run on wall time however fast the game
+    // clock goes.
+    double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - _loadRequested).count();
+    if (waited > _settings.levelTimeoutSeconds && _world.Now() - _phaseStartTime > _settings.levelTimeoutSeconds) {
         engine::Log::Error("Autoplay: no playable level appeared; stopping");
         _phase = Phase::Done;
     }
@@ -86,7 +89,11 @@ std::vector<engine::Vector2> AutoplayDriver::StrokeFor(const GameController& con
 }
 
 void AutoplayDriver::StartLevel(GameController& controller) {
-    if (_report.firstAcceptingFrameSeconds < 0) _report.firstAcceptingFrameSeconds = platform::ProcessStats::SecondsSinceStart();
+    if (!_report.Playing()) {
+        _report.firstAcceptingFrameSeconds = platform::ProcessStats::SecondsSinceStart();
+        _report.playStartGameTime = _world.Now();
+        _report.playStartWallTime = std::chrono::steady_clock::now();
+    }
     _controller = &controller;
     _level = {};
     LevelSceneManager* flow = LevelFlow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,8 +25,13 @@ public:
     std::vector<Level> levels;
     // Process start to the first frame in which the first level accepts a stroke.
     double firstAcceptingFrameSeconds = -1;
+    // Game and wall time of play, from that frame to the end of the run.
     double gameSeconds = 0;
     double wallSeconds = 0;
+    // Where play began on both clocks (set with firstAcceptingFrameSeconds).
+    double playStartGameTime = 0;
+    std::chrono::steady_clock::time_point playStartWallTime;
+    bool Playing() const { return firstAcceptingFrameSeconds >= 0; }
 
     // The level being played starts: frames before it (loading) are not its own.
     void StartLevel() { _frameLogic.clear(); }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "app/AutoplayDriver.h"
 #include "app/AutoplayReport.h"
@@ -65,16 +66,17 @@ int RunAutoplay(engine::Application& application, const AutoplayOptions& options
     int stepHook = world.AddHook(engine::FramePhase::Input, [&] {
         if (driver) driver->Step();
     });
-    auto wallStart = std::chrono::steady_clock::now();
-    double gameStart = world.Now();
-
     if (options.fast) {
         // No drawing per frame: the event system alone, and a renderer for the last frame.
         engine::Screen::SetSize(application.Width(), application.Height());
         engine::EventSystem events(world);
         driver = std::make_unique<AutoplayDriver>(world, events, report, settings);
         driver->OnLevelDone = PrintLevel;
-        while (!driver->Done()) world.Tick(FRAME_SECONDS);
+        while (!driver->Done()) {
+            world.Tick(FRAME_SECONDS);
+            // Start-up waits on service threads: spinning would only burn game time.
+            if (!report.Playing()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         world.NotifyQuit();
         if (!screenshot.empty()) {
             engine::Renderer renderer(application.Renderer());
@@ -97,8 +99,10 @@ int RunAutoplay(engine::Application& application, const AutoplayOptions& options
     }
     world.RemoveHook(stepHook);
 
-    report.gameSeconds = world.Now() - gameStart;
-    report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (report.Playing()) {
+        report.gameSeconds = world.Now() - report.playStartGameTime;
+        report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - report.playStartWallTime).count();
+    }
     std::printf("Autoplay: %d of %zu levels won; first playable frame %.3f s after start; %.1f game s in %.1f wall s (%.1fx)\n",
                 report.Won(), report.levels.size(), report.firstAcceptingFrameSeconds, report.gameSeconds,
                 report.wallSeconds, report.GameSpeed());

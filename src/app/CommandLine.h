@@ -22,6 +22,9 @@ struct GameOptions {
     bool uiGallery = false;
     bool debugConsole = false;
     AutoplayOptions autoplay;
+    std::string level;
+    bool solved = false;
+    bool debugUi = false;
 };
 
 void AddGameOptions(CLI::App& cli, GameOptions& options);

@@ -1,6 +1,10 @@
 #include "app/GameRun.h"
 
+#include <iostream>
+
 #include "app/AutoplayRun.h"
+#include "app/LevelRun.h"
+#include "app/OptionChecks.h"
 #include "app/UiGallery.h"
 #include "core/ConfigDebug.h"
 #include "engine/Application.h"
@@ -11,6 +15,7 @@
 #include "engine/ui/UiRuntime.h"
 #include "platform/PlatformServices.h"
 #include "scenes/GameScenes.h"
+#include "scenes/LevelScene.h"
 
 namespace app {
 namespace {
@@ -25,12 +30,25 @@ platform::PlatformOptions ToPlatformOptions(const GameOptions& options) {
     return platformOptions;
 }
 
+// The game's scenes with the platform services, from the boot scene on.
+void StartGame(const GameOptions& options) {
+    if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;
+    SetLevelDebugUi(options.debugUi);
+    RegisterGameScenes(ToPlatformOptions(options));
+    engine::SceneManager::LoadScene("Boot");
+}
+
 }  // namespace
 
 int RunGame(const GameOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetDataDir(options.dataDir);
     if (!options.assets.empty()) engine::Paths::SetAssetRoot(options.assets);
+    if (std::string why; !OptionChecks::HoldsGameAssets(engine::Paths::AssetRoot(), why)) {
+        std::cerr << "--assets: " << why << "\n";
+        return 2;
+    }
     engine::Log::OpenFile(engine::Paths::DataDir() / "sketchfill.log");
+    if (!options.level.empty()) return RunLevel(options);
     if (!options.now.empty()) {
         auto start = engine::WallClock::ParseIso(options.now);
         if (!start) {
@@ -63,9 +81,7 @@ int RunGame(const GameOptions& options) {
     engine::Application application(appOptions);
     if (!application.Initialise()) return 1;
     if (autoplay.enabled) {
-        if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;
-        RegisterGameScenes(ToPlatformOptions(options));
-        engine::SceneManager::LoadScene("Boot");
+        StartGame(options);
         int exitCode = RunAutoplay(application, autoplay, screenshot);
         platform::Platform::Uninstall();
         return exitCode;
@@ -79,9 +95,7 @@ int RunGame(const GameOptions& options) {
         engine::SceneManager::LoadScene(UI_GALLERY_SCENE);
         return application.Run();
     }
-    if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;
-    RegisterGameScenes(ToPlatformOptions(options));
-    engine::SceneManager::LoadScene("Boot");
+    StartGame(options);
     int exitCode = application.Run();
     // Join the services' threads and flush their outlets while the world still exists.
     platform::Platform::Uninstall();

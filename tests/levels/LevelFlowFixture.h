@@ -28,11 +28,17 @@ protected:
             DataManager::Instance().UserData.SetCurrentLevel(storedLevel);
         }
         Launch();
+        LevelSceneManager::SceneExists = [this](const std::string& name) { return Loadable(name); };
         engine::SceneManager::SetResolver([this](const std::string& name) -> engine::SceneBuilder {
             if (!Loadable(name)) return {};
             return [name](engine::Scene& scene) { scene.CreateRoot(name + "Root"); };
         });
         ASSERT_TRUE(StepUntil([&] { return Flow() != nullptr && !InScene("Game") && !InScene("Loading") && !InScene("Boot"); }));
+    }
+
+    void TearDown() override {
+        LevelSceneManager::SceneExists = LevelSceneManager::ShippedSceneExists;
+        StartupFixture::TearDown();
     }
 
     bool Loadable(const std::string& name) const {
