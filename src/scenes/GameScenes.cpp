@@ -22,6 +22,7 @@
 #include "levels/LevelSceneManager.h"
 #include "scenes/BootController.h"
 #include "scenes/HudLayout.h"
+#include "scenes/LevelScene.h"
 #include "scenes/LoadingController.h"
 #include "ui/ButtonEffect.h"
 
@@ -134,6 +135,7 @@ void RegisterGameSceneBuilders() {
     engine::SceneManager::Register("Boot", BuildBootScene);
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register("Game", BuildGameScene);
+    RegisterLevelScenes();
     RegisterIconGemTemplate();
     InstantPlay::ButtonEffect::AddToEveryLoadedScene();
 }
