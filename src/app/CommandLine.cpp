@@ -15,6 +15,7 @@ void AddGameOptions(CLI::App& cli, GameOptions& options) {
     cli.add_option("--push-message", options.pushMessage, "Deliver one push message after start-up");
     cli.add_option("--now", options.now, "Set the wall clock, e.g. 2026-12-22T10:00:00");
     cli.add_flag("--ui-gallery", options.uiGallery, "Show every UI widget once");
+    cli.add_option("--popup", options.popup, "Open this popup over level 1 at start (AddGem, Setting, Rate, GDPR, UpdateNewVersion, NoInternet, Loading, Debug)");
     cli.add_flag("--debug-console", options.debugConsole, "Keep the debug switches on: the in-game log console shows (F1 toggles it)");
 }
 

@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include "app/PopupAtStart.h"
 #include "app/UiGallery.h"
 #include "core/ConfigDebug.h"
 #include "engine/Application.h"
@@ -68,6 +69,7 @@ int RunGame(const GameOptions& options) {
     }
     if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;
     RegisterGameScenes(ToPlatformOptions(options));
+    if (!options.popup.empty() && !OpenPopupAtStart(options.popup)) return 2;
     engine::SceneManager::LoadScene("Boot");
     int exitCode = application.Run();
     // Join the services' threads and flush their outlets while the world still exists.
