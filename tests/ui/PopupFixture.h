@@ -11,7 +11,7 @@
 
 namespace test {
 
-// The game started up to its "Game" scene, with its popup holder, and helpers to press a
+// The game started up on its first level, every popup hidden, and helpers to press a
 // popup's buttons through the event system.
 class PopupFixture : public GameUiFixture {
 protected:
@@ -19,6 +19,7 @@ protected:
         GameUiFixture::SetUp();
         StartGame();
         ASSERT_NE(Popups(), nullptr);
+        Popups()->HideAll();  // the consent popup the HUD opened for a new player
     }
 
     PopupController* Popups() const { return Hub() != nullptr ? Hub()->Popup.Get() : nullptr; }

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "levels/LevelSceneManager.h"
 #include "ui/Box5Star.h"
 #include "ui/ButtonEffect.h"
 #include "ui/PopupAddGem.h"
@@ -212,6 +213,35 @@ TEST_F(PopupsTest, DebugPanelTakesAndGivesAThousandGems) {
     TapButton(debug.BtnDiffGem);
     EXPECT_EQ(DataManager::Instance().UserData.Gem(), 0);  // not below zero
     EXPECT_TRUE(debug.IsShown());
+}
+
+TEST_F(PopupsTest, DebugGotoJumpsToAGoodLevelAndClosesOnARefusedOne) {
+    PopupDebug& debug = *Popups()->PopupDebug;
+    LevelSceneManager& levels = *Hub()->LevelSceneManager;
+    struct Case {
+        const char* typed;
+        bool closes;
+        int level;  // the current level index afterwards
+    };
+    const Case cases[] = {
+        {"abc", false, 0}, {"", false, 0}, {"3x", false, 0},  // not numbers: the panel stays
+        {"0", true, 0},    {"9999", true, 0},                 // refused: closes, nothing loads
+        {" 3 ", true, 2},                                     // level 3 is index 2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Open(debug);
+        debug.InputLevel->SetText(c.typed);
+        TapButton(debug.BtnGoto);
+        EXPECT_EQ(debug.IsShown(), !c.closes);
+        EXPECT_EQ(levels.CurrentLevel(), c.level);
+        EXPECT_EQ(DataManager::Instance().UserData.CurrentLevel(), c.level);
+        debug.Hide();
+    }
+    world->StepFrames(3);
+    EXPECT_EQ(world->ActiveScene().Name(), "Level3");
+    EXPECT_EQ(PopupDebug::ParseLevelNumber("+12"), 12);
+    EXPECT_EQ(PopupDebug::ParseLevelNumber("99999999999"), std::nullopt);
 }
 
 TEST_F(PopupsTest, EscapeClosesTheTopmostPopupAsItsCloseButtonWould) {
