@@ -97,9 +97,10 @@ HttpResponse CurlHttpClient::Get(const std::string& url, std::chrono::millisecon
 
 void CurlHttpClient::GetAsync(const std::string& url, std::function<void(HttpResponse)> onDone,
                               std::chrono::milliseconds timeout) {
-    _pool.Post([this, url, timeout, onDone = std::move(onDone)]() mutable {
+    _pool.Post([this, url, timeout, dispatcher = engine::MainThreadDispatcher::Current(),
+                onDone = std::move(onDone)]() mutable {
         HttpResponse response = Get(url, timeout);
-        engine::MainThreadDispatcher::Instance().Enqueue(
+        dispatcher->Enqueue(
             [onDone = std::move(onDone), response = std::move(response)]() mutable {
                 if (onDone) onDone(std::move(response));
             });

@@ -2,6 +2,7 @@
 
 #include "StartupFixture.h"
 #include "core/AppSettings.h"
+#include "core/BaseControllerJson.h"
 #include "engine/Prefabs.h"
 
 namespace {

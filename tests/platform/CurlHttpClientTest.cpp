@@ -16,7 +16,6 @@ class CurlHttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
-        engine::MainThreadDispatcher::Instance().Clear();
         _server.Http().Get("/hello", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("hello there", "text/plain");
         });
@@ -28,6 +27,8 @@ protected:
     }
     void TearDown() override { _server.Stop(); }
 
+    // Answers from the services' threads arrive on this world's frame thread; it goes last.
+    engine::World _world;
     test::LocalHttpServer _server;
     platform::CurlHttpClient _client;
 };

@@ -33,7 +33,6 @@ class LocalRemoteConfigServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
-        engine::MainThreadDispatcher::Instance().Clear();
         _sourceFile = _files.Path() / "remote.json";
         std::ofstream(_sourceFile) << DOCUMENT;
         _server.Http().Get("/config.json", [](const httplib::Request&, httplib::Response& response) {
@@ -74,6 +73,8 @@ protected:
         EXPECT_TRUE(test::PumpUntil([&] { return done; }));
     }
 
+    // Answers from the services' threads arrive on this world's frame thread; it goes last.
+    engine::World _world;
     test::TempDir _files;
     test::TempDir _data;
     std::filesystem::path _sourceFile;

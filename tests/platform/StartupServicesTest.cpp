@@ -23,7 +23,6 @@ protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
         engine::Log::ClearRecent();
-        engine::MainThreadDispatcher::Instance().Clear();
     }
 
     static DependencyStatus Check(platform::IServicesDependencyCheck& check) {
@@ -34,6 +33,8 @@ protected:
         return status.value_or(DependencyStatus::UnavailableOther);
     }
 
+    // Answers from the services' threads arrive on this world's frame thread; it goes last.
+    engine::World _world;
     test::TempDir _data;
 };
 
