@@ -138,6 +138,18 @@ TEST_F(PopupsTest, ConsentIsRecordedAndLoggedOnlyWhenAccepted) {
     EXPECT_EQ(CountEvents("general_accept_gdpr"), 1);
 }
 
+TEST_F(PopupsTest, ConsentClosedIsAskedAgainAtTheNextStartAndAcceptedIsNot) {
+    StartGame();  // a second start: the HUD asks again, as nothing was recorded
+    ASSERT_TRUE(Popups()->PopupGDPR->IsShown());
+    TapButton(Popups()->PopupGDPR->BtnClose);
+    EXPECT_FALSE(Popups()->PopupGDPR->IsShown());
+    StartGame();
+    ASSERT_TRUE(Popups()->PopupGDPR->IsShown());
+    TapButton(Popups()->PopupGDPR->BtnAccpet);
+    StartGame();
+    EXPECT_FALSE(Popups()->PopupGDPR->IsShown());
+}
+
 TEST_F(PopupsTest, UpdateOpensTheStoreAndStaysOpenNoInternetClosesOnOk) {
     PopupUpdateNewVersion& update = *Popups()->PopupUpdateNewVersion;
     Open(update);
