@@ -19,6 +19,9 @@ struct GameOptions {
     std::string now;
     bool uiGallery = false;
     bool debugConsole = false;
+    std::string level;
+    bool solved = false;
+    bool debugUi = false;
     std::string popup;
 };
 

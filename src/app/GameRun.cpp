@@ -1,5 +1,9 @@
 #include "app/GameRun.h"
 
+#include <iostream>
+
+#include "app/LevelRun.h"
+#include "app/OptionChecks.h"
 #include "app/PopupAtStart.h"
 #include "app/UiGallery.h"
 #include "core/ConfigDebug.h"
@@ -11,6 +15,7 @@
 #include "engine/ui/UiRuntime.h"
 #include "platform/PlatformServices.h"
 #include "scenes/GameScenes.h"
+#include "scenes/LevelScene.h"
 
 namespace app {
 namespace {
@@ -30,7 +35,12 @@ platform::PlatformOptions ToPlatformOptions(const GameOptions& options) {
 int RunGame(const GameOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetDataDir(options.dataDir);
     if (!options.assets.empty()) engine::Paths::SetAssetRoot(options.assets);
+    if (std::string why; !OptionChecks::HoldsGameAssets(engine::Paths::AssetRoot(), why)) {
+        std::cerr << "--assets: " << why << "\n";
+        return 2;
+    }
     engine::Log::OpenFile(engine::Paths::DataDir() / "sketchfill.log");
+    if (!options.level.empty()) return RunLevel(options);
     if (!options.now.empty()) {
         auto start = engine::WallClock::ParseIso(options.now);
         if (!start) {
@@ -68,6 +78,7 @@ int RunGame(const GameOptions& options) {
         return application.Run();
     }
     if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;
+    SetLevelDebugUi(options.debugUi);
     RegisterGameScenes(ToPlatformOptions(options));
     if (!options.popup.empty() && !OpenPopupAtStart(options.popup)) return 2;
     engine::SceneManager::LoadScene("Boot");

@@ -22,8 +22,10 @@
 #include "levels/LevelSceneManager.h"
 #include "scenes/BootController.h"
 #include "scenes/HudLayout.h"
+#include "scenes/LevelScene.h"
 #include "scenes/LoadingController.h"
 #include "ui/ButtonEffect.h"
+#include "ui/PopupLayer.h"
 
 namespace {
 
@@ -127,6 +129,7 @@ void BuildGameScene(engine::Scene& scene) {
     image.raycastTarget = false;
 
     BuildHud(scene);
+    BuildPopupLayer(scene);
     scene.CreateRoot("LevelSceneManager").AddComponent<LevelSceneManager>();
 }
 
@@ -134,6 +137,7 @@ void RegisterGameSceneBuilders() {
     engine::SceneManager::Register("Boot", BuildBootScene);
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register("Game", BuildGameScene);
+    RegisterLevelScenes();
     RegisterIconGemTemplate();
     InstantPlay::ButtonEffect::AddToEveryLoadedScene();
 }

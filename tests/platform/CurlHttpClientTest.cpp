@@ -99,4 +99,17 @@ TEST_F(CurlHttpClientTest, DestroyingTheClientAbortsATransferInFlight) {
     EXPECT_NE(answer->error.find("abort"), std::string::npos) << answer->error;
 }
 
+TEST_F(CurlHttpClientTest, CancelAllEndsASilentTransferAndLaterOnesFailWithoutTheNetwork) {
+    std::optional<platform::HttpResponse> answer;
+    std::thread waiting([&] { answer = _client.Get(_server.Url("/slow"), 60s); });
+    while (_server.Requests() == 0) std::this_thread::sleep_for(1ms);
+    _client.CancelAll();
+    waiting.join();  // returns though the server never answered
+    ASSERT_TRUE(answer);
+    EXPECT_NE(answer->error.find("aborted"), std::string::npos) << answer->error;
+    const int requests = _server.Requests();
+    EXPECT_NE(_client.Get(_server.Url("/hello")).error.find("aborted"), std::string::npos);
+    EXPECT_EQ(_server.Requests(), requests);
+}
+
 }  // namespace
