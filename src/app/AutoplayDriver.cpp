@@ -15,6 +15,9 @@
 #include "puzzle/PuzzleObject.h"
 #include "recognition/DrawDetector.h"
 #include "scenes/LevelProbe.h"
+#include "ui/PopupBase.h"
+#include "ui/PopupController.h"
+#include "ui/PopupGDPR.h"
 #include "ui/UIGameController.h"
 
 namespace app {
@@ -24,6 +27,7 @@ namespace {
 constexpr float STROKE_STEP_PIXELS = 18;
 constexpr double VERDICT_TIMEOUT_SECONDS = 5;
 constexpr int ATTEMPTS = 2;
+constexpr double POPUP_TAP_SECONDS = 0.6;
 
 LevelSceneManager* LevelFlow() {
     MainController* hub = BaseController::MainController();
@@ -43,7 +47,30 @@ AutoplayDriver::AutoplayDriver(engine::World& world, engine::EventSystem& events
                                Settings settings)
     : _world(world), _events(events), _report(report), _settings(settings) {}
 
+void AutoplayDriver::Tap(engine::Vector3 at) {
+    _events.InjectPointerDown({at.x, at.y});
+    _events.InjectPointerUp({at.x, at.y});
+}
+
+bool AutoplayDriver::AnswerPopup() {
+    MainController* hub = BaseController::MainController();
+    PopupBase* popup = hub != nullptr && hub->Popup ? hub->Popup->TopmostShown() : nullptr;
+    if (popup == nullptr) return false;
+    // Give the popup time to open and to close after a tap.
+    if (_world.Now() < _nextPopupTap) return true;
+    _nextPopupTap = _world.Now() + POPUP_TAP_SECONDS;
+    engine::Button* answer = popup->BtnClose.Get();
+    if (auto* consent = dynamic_cast<PopupGDPR*>(popup)) answer = consent->BtnAccpet.Get();
+    if (answer != nullptr && answer->GetNode().ActiveInHierarchy()) {
+        engine::Log::Info("Autoplay: answering " + popup->GetNode().Name());
+        Tap(answer->Transform().position());
+    }
+    return true;
+}
+
 void AutoplayDriver::Step() {
+    // Never in the middle of a stroke: popups open on a win or at start.
+    if ((_phase == Phase::WaitLevel || _phase == Phase::Celebrate) && AnswerPopup()) return;
     switch (_phase) {
         case Phase::WaitLevel: WaitForLevel(); break;
         case Phase::Drag: DragStep(); break;
@@ -169,9 +196,7 @@ void AutoplayDriver::Celebrate() {
         SkipAhead();
         return;
     }
-    engine::Vector3 at = next->Transform().position();
-    _events.InjectPointerDown({at.x, at.y});
-    _events.InjectPointerUp({at.x, at.y});
+    Tap(next->Transform().position());
     _loadRequested = std::chrono::steady_clock::now();
 }
 

@@ -44,6 +44,10 @@ public:
 private:
     enum class Phase { WaitLevel, Drag, WaitVerdict, Celebrate, Done };
 
+    // A popup in the way is answered as a player would: consent accepted, anything else closed.
+    // True while one is shown.
+    bool AnswerPopup();
+    void Tap(engine::Vector3 at);
     void WaitForLevel();
     void StartLevel(GameController& controller);
     void DragStep();
@@ -72,6 +76,7 @@ private:
     double _phaseStartTime = 0;
     std::chrono::steady_clock::time_point _loadRequested = std::chrono::steady_clock::now();
     int _played = 0;
+    double _nextPopupTap = 0;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "app/AutoplayRun.h"
 #include "app/LevelRun.h"
 #include "app/OptionChecks.h"
+#include "app/PopupAtStart.h"
 #include "app/UiGallery.h"
 #include "core/ConfigDebug.h"
 #include "engine/Application.h"
@@ -30,12 +31,15 @@ platform::PlatformOptions ToPlatformOptions(const GameOptions& options) {
     return platformOptions;
 }
 
-// The game's scenes with the platform services, from the boot scene on.
-void StartGame(const GameOptions& options) {
+// The game's scenes with the platform services, from the boot scene on; false when the popup
+// asked for at start does not exist.
+bool StartGame(const GameOptions& options) {
     if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;
     SetLevelDebugUi(options.debugUi);
     RegisterGameScenes(ToPlatformOptions(options));
+    if (!options.popup.empty() && !OpenPopupAtStart(options.popup)) return false;
     engine::SceneManager::LoadScene("Boot");
+    return true;
 }
 
 }  // namespace
@@ -81,7 +85,7 @@ int RunGame(const GameOptions& options) {
     engine::Application application(appOptions);
     if (!application.Initialise()) return 1;
     if (autoplay.enabled) {
-        StartGame(options);
+        if (!StartGame(options)) return 2;
         int exitCode = RunAutoplay(application, autoplay, screenshot);
         platform::Platform::Uninstall();
         return exitCode;
@@ -95,7 +99,7 @@ int RunGame(const GameOptions& options) {
         engine::SceneManager::LoadScene(UI_GALLERY_SCENE);
         return application.Run();
     }
-    StartGame(options);
+    if (!StartGame(options)) return 2;
     int exitCode = application.Run();
     // Join the services' threads and flush their outlets while the world still exists.
     platform::Platform::Uninstall();

@@ -50,7 +50,7 @@ std::optional<TreeFault> ExactlyOne(const engine::Node& below, const engine::Nod
     return TreeFault{PathOf(below, root), std::to_string(found.size()) + " " + type + " below the PuzzleObject, expected exactly one"};
 }
 
-std::optional<TreeFault> CheckPuzzle(std::unique_ptr<engine::Node>& owner, bool mayBePicture) {
+std::optional<TreeFault> CheckPuzzle(std::unique_ptr<engine::Node>& owner, bool mayBePicture, std::optional<engine::Rect>& target) {
     engine::Node& root = *owner;
     const auto puzzles = root.GetComponentsInChildren<PuzzleObject>(true);
     if (puzzles.empty() && mayBePicture) return std::nullopt;
@@ -80,6 +80,14 @@ std::optional<TreeFault> CheckPuzzle(std::unique_ptr<engine::Node>& owner, bool 
     engine::Vector3 corners[4];
     rect.Transform().GetWorldCorners(corners);
     const std::size_t hintCount = hints.GetNode().ChildCount();
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const auto& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    target = engine::Rect{minX, minY, maxX - minX, maxY - minY};
     if (!(r.width > 1 && r.height > 1)) {
         fault = TreeFault{PathOf(rect.GetNode(), root), "the target rectangle has no area"};
     } else if (!std::all_of(std::begin(corners), std::end(corners), OnCanvas)) {
@@ -101,7 +109,7 @@ std::optional<TreeFault> CheckPuzzle(std::unique_ptr<engine::Node>& owner, bool 
 }
 
 int LevelNumber(const std::string& name, std::string& suffix) {
-    static const std::regex pattern("Level([0-9]+)(_[A-Za-z0-9]+)?");
+    static const std::regex pattern("Level([0-9]+)(_[A-Za-z0-9][A-Za-z0-9_]*)?");
     std::smatch match;
     if (!std::regex_match(name, match, pattern)) return -1;
     suffix = match[2].str();
@@ -123,14 +131,15 @@ LevelTemplate LoadLevelTemplate(const std::string& sceneName) {
     RegisterPuzzleComponentFactories();
     const std::string path = LEVEL_TEMPLATE_FOLDER + sceneName;
     const std::string file = path + ".json";
-    if (!IsLevelSceneName(sceneName)) return {nullptr, "Template " + file + ": /: \"" + sceneName + "\" is not a level scene name"};
-    if (!engine::TemplateLoader::Exists(path)) return {nullptr, "Template " + file + ": /: no such level file"};
+    if (!IsLevelSceneName(sceneName)) return {nullptr, "Template " + file + ": /: \"" + sceneName + "\" is not a level scene name", std::nullopt};
+    if (!engine::TemplateLoader::Exists(path)) return {nullptr, "Template " + file + ": /: no such level file", std::nullopt};
     auto built = engine::TemplateLoader::Build(path);
-    if (!built.root) return {nullptr, built.error};
-    if (auto fault = CheckPuzzle(built.root, sceneName == COMING_SOON_SCENE)) {
-        return {nullptr, "Template " + file + ": (tree) " + fault->where + ": " + fault->reason};
+    if (!built.root) return {nullptr, built.error, std::nullopt};
+    std::optional<engine::Rect> target;
+    if (auto fault = CheckPuzzle(built.root, sceneName == COMING_SOON_SCENE, target)) {
+        return {nullptr, "Template " + file + ": (tree) " + fault->where + ": " + fault->reason, std::nullopt};
     }
-    return {std::move(built.root), {}};
+    return {std::move(built.root), {}, target};
 }
 
 std::vector<std::string> ShippedLevelNames() {

@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/Math.h"
 
 namespace engine {
 class Node;
@@ -24,6 +27,8 @@ bool IsLevelSceneName(const std::string& sceneName);
 struct LevelTemplate {
     std::unique_ptr<engine::Node> root;  // null when refused
     std::string error;                   // "Template <file>: <pointer>: <reason>" when refused
+    // The target rectangle's bounding box on the 1080 × 1920 reference canvas (puzzles only).
+    std::optional<engine::Rect> targetOnCanvas;
 };
 
 // Loads and checks the level template of a scene: everything the template loader checks, plus

@@ -25,6 +25,7 @@
 #include "scenes/LevelScene.h"
 #include "scenes/LoadingController.h"
 #include "ui/ButtonEffect.h"
+#include "ui/PopupLayer.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ void BuildGameScene(engine::Scene& scene) {
     image.raycastTarget = false;
 
     BuildHud(scene);
+    BuildPopupLayer(scene);
     scene.CreateRoot("LevelSceneManager").AddComponent<LevelSceneManager>();
 }
 

@@ -1,6 +1,8 @@
 #include "scenes/LevelScene.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "core/ConfigDebug.h"
@@ -102,19 +104,27 @@ std::unique_ptr<engine::Node> ComingSoonCard() {
 struct Content {
     std::unique_ptr<engine::Node> root;
     std::string error;  // why the named level is not shown
+    std::optional<engine::Rect> target;
 };
+
+// The check mark sits on the target's upper-right corner, clear of the HUD's top bar.
+engine::Vector2 CheckMarkPlace(const std::optional<engine::Rect>& target) {
+    if (!target) return {540, 1540};
+    constexpr float HALF = 110, TOP_LIMIT = 1920 - 260 - HALF;
+    return {std::clamp(target->xMax() - HALF * 0.4f, HALF, 1080 - HALF), std::clamp(target->yMax() - HALF * 0.4f, 300 + HALF, TOP_LIMIT)};
+}
 
 Content LoadContent(const std::string& sceneName) {
     LevelTemplate level = LoadLevelTemplate(sceneName);
-    if (level.root) return {std::move(level.root), {}};
+    if (level.root) return {std::move(level.root), {}, level.targetOnCanvas};
     engine::Log::Error(level.error);
     engine::Log::Info("==> Level scene " + sceneName + ": " + level.error + "; showing the coming-soon picture");
     if (sceneName != COMING_SOON_SCENE) {
         LevelTemplate soon = LoadLevelTemplate(COMING_SOON_SCENE);
-        if (soon.root) return {std::move(soon.root), level.error};
+        if (soon.root) return {std::move(soon.root), level.error, std::nullopt};
         engine::Log::Error(soon.error);
     }
-    return {ComingSoonCard(), level.error};
+    return {ComingSoonCard(), level.error, std::nullopt};
 }
 
 }  // namespace
@@ -182,7 +192,7 @@ void BuildLevelScene(engine::Scene& scene, const std::string& sceneName) {
         confetti.ConfettiObjects.emplace_back(&emitter);
     }
 
-    engine::Node& check = Place(canvasNode, "ResultSuccessCheck", {540, 1540}, {220, 220});
+    engine::Node& check = Place(canvasNode, "ResultSuccessCheck", CheckMarkPlace(content.target), {220, 220});
     Picture(check, "Art/LevelShell/check");
     check.SetActive(false);
 

@@ -8,9 +8,14 @@
 #include "e2e/GameProcess.h"
 #include "e2e/XvfbDisplay.h"
 #include "engine/Paths.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/World.h"
 #include "scenes/LevelProbe.h"
 #include "scenes/LevelScene.h"
+#include "ui/PopupController.h"
+#include "ui/PopupGDPR.h"
+#include "ui/PopupLayer.h"
 
 namespace {
 
@@ -34,6 +39,19 @@ std::vector<engine::Vector2> LevelOneAnswer() {
     return LevelProbe::Densify(probe.HintStroke(), 12);
 }
 
+// Where the consent popup's accept button stands, in canvas units.
+engine::Vector2 ConsentAccept() {
+    engine::Paths::SetAssetRoot(std::filesystem::path(SKETCHFILL_SOURCE_DIR) / "assets");
+    engine::World world;
+    PopupController& popups = BuildPopupLayer(world.ActiveScene());
+    world.StepFrames(1);
+    if (!popups.PopupGDPR || !popups.PopupGDPR->BtnAccpet) return {-1, -1};
+    popups.PopupGDPR->Show();
+    world.StepFrames(1);
+    engine::Vector3 at = popups.PopupGDPR->BtnAccpet->Transform().position();
+    return {at.x, at.y};
+}
+
 bool Xdotool(const std::string& display, const std::string& commands) {
     std::string command = "DISPLAY=" + display + " xdotool " + commands + " >/dev/null 2>&1";
     return std::system(command.c_str()) == 0;
@@ -55,6 +73,8 @@ TEST(PlayInWindowTest, ANewPlayerSolvesLevelOneWithTheMouseAndComesBackToLevelTw
     }
     auto answer = LevelOneAnswer();
     ASSERT_GE(answer.size(), 2u);
+    engine::Vector2 accept = ConsentAccept();
+    ASSERT_GE(accept.x, 0);
     test::XvfbDisplay display;
     ASSERT_TRUE(display.Ok());
     test::TempDir dir;
@@ -65,7 +85,10 @@ TEST(PlayInWindowTest, ANewPlayerSolvesLevelOneWithTheMouseAndComesBackToLevelTw
         ASSERT_NE(game.WaitForLog("Scene \"Level1\" loaded"), std::string::npos);
         std::string window = WindowId(display.Display());
         ASSERT_FALSE(window.empty());
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the level fades in
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the level fades in, consent is asked
+        ASSERT_TRUE(Xdotool(display.Display(), "mousemove --window " + window + " " + WindowPoint(accept) + " click 1"));
+        ASSERT_NE(game.WaitForLog("general_accept_gdpr"), std::string::npos) << "consent was not given";
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
         std::string drag = "mousemove --window " + window + " " + WindowPoint(answer.front()) + " mousedown 1";
         for (std::size_t i = 1; i < answer.size(); ++i) {

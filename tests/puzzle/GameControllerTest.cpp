@@ -15,6 +15,7 @@
 #include "puzzle/PerfectGuy.h"
 #include "puzzle/PuzzleEnviroment.h"
 #include "puzzle/PuzzleObject.h"
+#include "puzzle/RecognitionExplainer.h"
 #include "puzzle/SkeletonSprite.h"
 #include "puzzle/TutorialHand.h"
 #include "puzzle/WinConfettiEffect.h"
@@ -282,6 +283,32 @@ TEST_F(GameControllerTest, LastEntryOfARemoteOrderIsPlayedAsAPictureOnly) {
     ConfigGame::LevelOrderList = {"Level1", "Level3"};
     GameController& controller = Load("Level3");
     EXPECT_FALSE(controller.DrawDetector->IsCanDraw());
+}
+
+TEST_F(GameControllerTest, ExplainerSaysWhichTestDecided) {
+    SetLevelDebugUi(true);
+    Load("Level1");
+    world->StepFrames(1);
+    auto* explainer = world->FindObjectOfType<RecognitionExplainer>();
+    ASSERT_NE(explainer, nullptr);
+    // The target outline (closed) and a marker per way-point are drawn over the level.
+    auto* outline = explainer->GetNode().Find("Target")->GetComponent<UILineRenderer>();
+    ASSERT_TRUE(outline->Points);
+    EXPECT_EQ(outline->Points->size(), 5u);
+    EXPECT_NE(explainer->GetNode().Find("HintMarker" + std::to_string(probe->HintStroke().size())), nullptr);
+
+    const engine::Rect box = probe->TargetBox();
+    ASSERT_TRUE(probe->Drag(Circle({250, 250}, box.width * 0.4f)));
+    const std::string away = explainer->PanelText();
+    EXPECT_NE(away.find("Rejected"), std::string::npos) << away;
+    EXPECT_NE(away.find("PASS  shape PatternCircle"), std::string::npos) << away;
+    EXPECT_NE(away.find("FAIL  inside target 0% (needs 65%)"), std::string::npos) << away;
+
+    // A rejected shape still names the best pattern and its score.
+    ASSERT_TRUE(probe->Drag({{box.x, box.y + box.height / 2}, {box.xMax(), box.y + box.height / 2}}));
+    const std::string line = explainer->PanelText();
+    EXPECT_NE(line.find("FAIL  shape PatternCircle"), std::string::npos) << line;
+    EXPECT_NE(line.find(" < 0.70"), std::string::npos) << line;
 }
 
 }  // namespace
