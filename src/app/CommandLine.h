@@ -19,6 +19,7 @@ struct GameOptions {
     std::string now;
     bool uiGallery = false;
     bool debugConsole = false;
+    std::string story;
 };
 
 void AddGameOptions(CLI::App& cli, GameOptions& options);

@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include "app/StoryPreview.h"
 #include "app/UiGallery.h"
 #include "core/ConfigDebug.h"
 #include "engine/Application.h"
@@ -64,6 +65,10 @@ int RunGame(const GameOptions& options) {
     if (options.uiGallery) {
         engine::SceneManager::Register(UI_GALLERY_SCENE, BuildUiGallery);
         engine::SceneManager::LoadScene(UI_GALLERY_SCENE);
+        return application.Run();
+    }
+    if (RegisterStoryPreview(options.story)) {
+        engine::SceneManager::LoadScene(STORY_PREVIEW_SCENE);
         return application.Run();
     }
     if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;
