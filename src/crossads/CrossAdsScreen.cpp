@@ -31,12 +31,16 @@ void Stretch(engine::Node& node, float inset = 0) {
     t.anchoredPosition = {0, 0};
 }
 
-engine::Node& Centred(engine::Node& parent, const std::string& name, engine::Vector2 offset, engine::Vector2 size) {
-    engine::Node& node = parent.CreateChild(name);
+void CentreIn(engine::Node& node, engine::Vector2 offset, engine::Vector2 size) {
     auto& t = node.Transform();
     t.anchorMin = t.anchorMax = t.pivot = {0.5f, 0.5f};
     t.anchoredPosition = offset;
     t.sizeDelta = size;
+}
+
+engine::Node& Centred(engine::Node& parent, const std::string& name, engine::Vector2 offset, engine::Vector2 size) {
+    engine::Node& node = parent.CreateChild(name);
+    CentreIn(node, offset, size);
     return node;
 }
 
@@ -74,8 +78,12 @@ std::vector<ProductVideoAd> CrossAdsScreen::LoadProducts(std::string_view path) 
 // CrossVideoAd (controller, video player) / MainObj (card, button) / VideoTexture, BtnPlay / Label.
 // The player sits on the widget's own node, which stays active, so that a clip prepares while the
 // card is hidden.
+// Both widgets are built apart and added whole, so that their controllers wake with their
+// references in place.
 CrossVideoAdController& CrossAdsScreen::BuildVideoPanel(engine::Node& parent, std::string_view products) {
-    engine::Node& root = Centred(parent, "CrossVideoAd", {0, 0}, {VIDEO_PANEL_WIDTH, VIDEO_PANEL_HEIGHT});
+    auto tree = std::make_unique<engine::Node>("CrossVideoAd");
+    engine::Node& root = *tree;
+    CentreIn(root, {0, 0}, {VIDEO_PANEL_WIDTH, VIDEO_PANEL_HEIGHT});
     auto& player = root.AddComponent<engine::VideoPlayer>();
 
     engine::Node& card = root.CreateChild("MainObj");
@@ -106,12 +114,15 @@ CrossVideoAdController& CrossAdsScreen::BuildVideoPanel(engine::Node& parent, st
     controller.BtnPlay = &button;
     controller.ListProductVideoAds = LoadProducts(products);
     card.SetActive(false);
+    parent.AddChild(std::move(tree));
     return controller;
 }
 
 // CrossScrollAd (controller, track) / Viewport (mask, scroll) / Content (row of icons).
 CrossScrollAdController& CrossAdsScreen::BuildIconList(engine::Node& parent) {
-    engine::Node& root = Centred(parent, "CrossScrollAd", {0, 0}, {ICON_LIST_WIDTH, ICON_LIST_HEIGHT});
+    auto tree = std::make_unique<engine::Node>("CrossScrollAd");
+    engine::Node& root = *tree;
+    CentreIn(root, {0, 0}, {ICON_LIST_WIDTH, ICON_LIST_HEIGHT});
     Picture(root, "crossads/track");
 
     engine::Node& viewport = root.CreateChild("Viewport");
@@ -137,6 +148,7 @@ CrossScrollAdController& CrossAdsScreen::BuildIconList(engine::Node& parent) {
     auto& controller = root.AddComponent<CrossScrollAdController>();
     controller.ContentObj = &content;
     controller.ItemTemplate = ItemTemplate();
+    parent.AddChild(std::move(tree));
     return controller;
 }
 

@@ -1,5 +1,6 @@
 #include "stories/StoriesScreen.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -129,7 +130,9 @@ void BuildFilm(engine::Node& root, StoriesController& story, const Json& film) {
 }  // namespace
 
 StoriesController& StoriesScreen::Build(engine::Scene& scene, std::string_view layout) {
-    engine::Node& root = scene.CreateRoot("Stories");
+    // Built apart and added whole, so that the controller wakes with its references in place.
+    auto tree = std::make_unique<engine::Node>("Stories");
+    engine::Node& root = *tree;
     root.AddComponent<engine::CanvasScaler>();
     root.AddComponent<engine::Canvas>().sortingOrder = SORTING_ORDER;
     auto& story = root.AddComponent<StoriesController>();
@@ -155,5 +158,6 @@ StoriesController& StoriesScreen::Build(engine::Scene& scene, std::string_view l
     } catch (const Json::exception& error) {
         engine::Log::Error("Story layout " + std::string(layout) + ": " + error.what());
     }
+    scene.AddRoot(std::move(tree));
     return story;
 }
