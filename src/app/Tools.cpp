@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/EvalPatternsCommand.h"
+#include "app/PromoClipsCommand.h"
 #include "app/RecognizeCommand.h"
 #include "app/SynthSoundsCommand.h"
 
@@ -22,6 +23,7 @@ constexpr ToolEntry TOOLS[] = {
     {"recognize", "recognise a drawing against patterns (--stroke S.json --pattern P.json ...)", &RunRecognizeCommand},
     {"eval-patterns", "judge patterns against recorded strokes (--strokes DIR --map gesture=Pattern,...)",
      &RunEvalPatternsCommand},
+    {"make-promo-clips", "render the cross-promotion clips as GIFs (--out DIR)", &PromoClipsCommand::Run},
 };
 
 }  // namespace

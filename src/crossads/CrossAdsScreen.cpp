@@ -60,7 +60,8 @@ std::vector<ProductVideoAd> CrossAdsScreen::LoadProducts(std::string_view path) 
     auto text = engine::Resources::LoadText(path);
     if (!text) return products;
     try {
-        for (const auto& entry : nlohmann::json::parse(*text).at("products")) {
+        const nlohmann::json json = nlohmann::json::parse(*text);
+        for (const auto& entry : json.at("products")) {
             ProductVideoAd product;
             product.VideoClip = entry.at("clip").get<std::string>();
             product.BundleId = entry.at("bundle_id").get<std::string>();
