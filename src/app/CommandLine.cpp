@@ -16,8 +16,8 @@ void AddGameOptions(CLI::App& cli, GameOptions& options) {
     cli.add_option("--now", options.now, "Set the wall clock, e.g. 2026-12-22T10:00:00");
     cli.add_flag("--ui-gallery", options.uiGallery, "Show every UI widget once");
     cli.add_flag("--debug-console", options.debugConsole, "Keep the debug switches on: the in-game log console shows (F1 toggles it)");
-    cli.add_option("--story", options.story, "Play one intro story form alone: manga or film")
-        ->check(CLI::IsMember({"manga", "film"}));
+    cli.add_option("--story", options.story, "Play one intro story form alone (manga, film) or show the start-up cover")
+        ->check(CLI::IsMember({"manga", "film", "cover"}));
 }
 
 }  // namespace app

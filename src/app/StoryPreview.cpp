@@ -1,5 +1,8 @@
 #include "app/StoryPreview.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/Component.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -12,31 +15,27 @@ namespace {
 // Starts the chosen form once the story layer has woken, as the HUD or the debug popup would.
 class StoryPreviewStarter : public engine::Component {
 public:
-    StoryPreviewStarter(StoriesController& story, bool film) : _story(&story), _film(film) {}
+    StoryPreviewStarter(StoriesController& story, std::string form) : _story(&story), _form(std::move(form)) {}
 
 protected:
     void Start() override {
         if (!_story) return;
-        if (_film) {
-            _story->ShortFilm();
-        } else {
-            _story->Manga();
-        }
+        if (_form == "film") _story->ShortFilm();
+        if (_form == "manga") _story->Manga();
     }
 
 private:
     engine::Ref<StoriesController> _story;
-    bool _film;
+    std::string _form;  // "cover" leaves the start-up cover on
 };
 
 }  // namespace
 
 bool RegisterStoryPreview(const std::string& form) {
-    if (form != "manga" && form != "film") return false;
-    const bool film = form == "film";
-    engine::SceneManager::Register(STORY_PREVIEW_SCENE, [film](engine::Scene& scene) {
+    if (form != "manga" && form != "film" && form != "cover") return false;
+    engine::SceneManager::Register(STORY_PREVIEW_SCENE, [form](engine::Scene& scene) {
         StoriesController& story = StoriesScreen::Build(scene);
-        scene.CreateRoot("StoryPreview").AddComponent<StoryPreviewStarter>(story, film);
+        scene.CreateRoot("StoryPreview").AddComponent<StoryPreviewStarter>(story, form);
     });
     return true;
 }

@@ -22,6 +22,7 @@
 #include "levels/LevelSceneManager.h"
 #include "scenes/BootController.h"
 #include "scenes/HudLayout.h"
+#include "stories/StoriesScreen.h"
 #include "scenes/LoadingController.h"
 #include "ui/ButtonEffect.h"
 
@@ -127,6 +128,7 @@ void BuildGameScene(engine::Scene& scene) {
     image.raycastTarget = false;
 
     BuildHud(scene);
+    StoriesScreen::Build(scene);
     scene.CreateRoot("LevelSceneManager").AddComponent<LevelSceneManager>();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "ui/UIGameController.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ engine::Routine StoriesController::MangaEndRoutine() {
     co_await engine::Seconds{MANGA_PAGE_SECONDS};
     if (MangaObj) MangaObj->SetActive(false);
     SetDisable();
+    ::MainController* hub = MainController();
+    if (hub != nullptr && hub->UIGame) hub->UIGame->InitBannerAd();
 }
 
 void StoriesController::ShortFilm() { StartRoutine(ShortFilmRoutine()); }

@@ -13,6 +13,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Image.h"
+#include "stories/StoriesController.h"
 
 namespace test {
 
@@ -36,6 +38,8 @@ protected:
         options.remoteConfigMinimumFetchInterval = std::chrono::seconds(0);
         Launch(options);
         EXPECT_TRUE(StepUntil([&] { return StartedUp() && InScene("Game"); }));
+        // The start-up cover of the story layer is gone once the HUD has started.
+        EXPECT_TRUE(StepUntil([&] { return !Hub()->Story || !Hub()->Story->PanelCover->GetNode().ActiveSelf(); }));
         platform::Platform::Services().linkOpener = std::make_unique<RecordingLinkOpener>(opened);
         events = std::make_unique<engine::EventSystem>(*world);
         engine::Node& canvas = world->ActiveScene().CreateRoot("PromotionCanvas");
