@@ -30,6 +30,10 @@ struct PlatformServices {
     std::unique_ptr<ISocialSdk> socialSdk;
     std::unique_ptr<IPushMessaging> pushMessaging;
 
+    // Cancels the HTTP transfers in flight first, so that no service's shutdown waits for a
+    // server that does not answer.
+    ~PlatformServices();
+
     // The local implementations, with files in engine::Paths' data and cache directories.
     static std::unique_ptr<PlatformServices> CreateLocal(const PlatformOptions& options);
 };
