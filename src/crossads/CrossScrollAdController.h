@@ -25,7 +25,7 @@ public:
     engine::Prefab ItemTemplate;
 
     // Raised with an icon's package id when it is tapped.
-    engine::UiEvent<const std::string&> ClickIconCallback;
+    engine::UiEvent<const std::string&> ClickIconCallback{this, "ClickIconCallback"};
 
     // Remembers `list` and rebuilds the icons.
     void Show(const std::optional<std::vector<ItemScrollEntity>>& list);

@@ -35,8 +35,8 @@ public:
 
     // Raised with the chosen app's package id when the panel or play button is tapped, and when
     // its video starts playing.
-    engine::UiEvent<const std::string&> ClickActionCallback;
-    engine::UiEvent<const std::string&> ShowActionCallback;
+    engine::UiEvent<const std::string&> ClickActionCallback{this, "ClickActionCallback"};
+    engine::UiEvent<const std::string&> ShowActionCallback{this, "ShowActionCallback"};
 
     // Weights by position in ListProductVideoAds; used when not empty. The HUD replaces it.
     std::vector<int> ListProductRate;
