@@ -24,14 +24,16 @@ class CrossScrollAdTest : public test::CrossAdsFixture {
 protected:
     void SetUp() override {
         CrossAdsFixture::SetUp();
-        server.Http().Get(R"(/icons/(\w+)\.svg)", [](const httplib::Request& request, httplib::Response& response) {
-            std::ifstream in(engine::Paths::AssetRoot() / "crossads" / "icons" / (request.matches[1].str() + ".svg"));
-            if (!in) {
-                response.status = 404;
-                return;
-            }
-            response.set_content(std::string(std::istreambuf_iterator<char>(in), {}), "image/svg+xml");
-        });
+        // One worker answers the icons in turn: the server library is not built for the thread
+        // checker, which cannot see how its pooled workers hand data to each other.
+        server.Http().new_task_queue = [] { return new httplib::ThreadPool(1); };
+        for (const char* app : {"paperplanes", "bubblegarden", "tinytower"}) {
+            std::ifstream in(engine::Paths::AssetRoot() / "crossads" / "icons" / (std::string(app) + ".svg"));
+            const std::string body(std::istreambuf_iterator<char>(in), {});
+            server.Http().Get("/icons/" + std::string(app) + ".svg", [body](const httplib::Request&, httplib::Response& response) {
+                response.set_content(body, "image/svg+xml");
+            });
+        }
         server.Start();
     }
 
