@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/LevelRun.h"
 #include "app/OptionChecks.h"
 #include "app/StoryPreview.h"
 #include "app/UiGallery.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/UiRuntime.h"
 #include "platform/PlatformServices.h"
 #include "scenes/GameScenes.h"
+#include "scenes/LevelScene.h"
 
 namespace app {
 namespace {
@@ -38,6 +40,7 @@ int RunGame(const GameOptions& options) {
         return 2;
     }
     engine::Log::OpenFile(engine::Paths::DataDir() / "sketchfill.log");
+    if (!options.level.empty()) return RunLevel(options);
     if (!options.now.empty()) {
         auto start = engine::WallClock::ParseIso(options.now);
         if (!start) {
@@ -79,6 +82,7 @@ int RunGame(const GameOptions& options) {
         return application.Run();
     }
     if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;
+    SetLevelDebugUi(options.debugUi);
     RegisterGameScenes(ToPlatformOptions(options));
     engine::SceneManager::LoadScene("Boot");
     int exitCode = application.Run();

@@ -22,8 +22,9 @@
 #include "levels/LevelSceneManager.h"
 #include "scenes/BootController.h"
 #include "scenes/HudLayout.h"
-#include "stories/StoriesScreen.h"
+#include "scenes/LevelScene.h"
 #include "scenes/LoadingController.h"
+#include "stories/StoriesScreen.h"
 #include "ui/ButtonEffect.h"
 
 namespace {
@@ -136,6 +137,7 @@ void RegisterGameSceneBuilders() {
     engine::SceneManager::Register("Boot", BuildBootScene);
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register("Game", BuildGameScene);
+    RegisterLevelScenes();
     RegisterIconGemTemplate();
     InstantPlay::ButtonEffect::AddToEveryLoadedScene();
 }
