@@ -19,13 +19,10 @@ struct GameOptions {
     std::string now;
     bool uiGallery = false;
     bool debugConsole = false;
-<<<<<<< HEAD
     std::string story;
-=======
     std::string level;
     bool solved = false;
     bool debugUi = false;
->>>>>>> main
 };
 
 void AddGameOptions(CLI::App& cli, GameOptions& options);
