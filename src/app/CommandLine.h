@@ -23,6 +23,7 @@ struct GameOptions {
     std::string level;
     bool solved = false;
     bool debugUi = false;
+    std::string popup;
 };
 
 void AddGameOptions(CLI::App& cli, GameOptions& options);

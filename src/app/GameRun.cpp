@@ -4,6 +4,7 @@
 
 #include "app/LevelRun.h"
 #include "app/OptionChecks.h"
+#include "app/PopupAtStart.h"
 #include "app/StoryPreview.h"
 #include "app/UiGallery.h"
 #include "core/ConfigDebug.h"
@@ -84,6 +85,7 @@ int RunGame(const GameOptions& options) {
     if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;
     SetLevelDebugUi(options.debugUi);
     RegisterGameScenes(ToPlatformOptions(options));
+    if (!options.popup.empty() && !OpenPopupAtStart(options.popup)) return 2;
     engine::SceneManager::LoadScene("Boot");
     int exitCode = application.Run();
     // Join the services' threads and flush their outlets while the world still exists.

@@ -26,6 +26,7 @@
 #include "scenes/LoadingController.h"
 #include "stories/StoriesScreen.h"
 #include "ui/ButtonEffect.h"
+#include "ui/PopupLayer.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ void BuildGameScene(engine::Scene& scene) {
     image.raycastTarget = false;
 
     BuildHud(scene);
+    BuildPopupLayer(scene);
     StoriesScreen::Build(scene);
     scene.CreateRoot("LevelSceneManager").AddComponent<LevelSceneManager>();
 }
