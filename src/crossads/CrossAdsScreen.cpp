@@ -125,9 +125,18 @@ CrossScrollAdController& CrossAdsScreen::BuildIconList(engine::Node& parent) {
     engine::Node& root = *tree;
     CentreIn(root, {0, 0}, {ICON_LIST_WIDTH, ICON_LIST_HEIGHT});
     Picture(root, "crossads/track");
+    engine::Node& content = BuildIconRow(root, 16);
 
-    engine::Node& viewport = root.CreateChild("Viewport");
-    Stretch(viewport, 16);
+    auto& controller = root.AddComponent<CrossScrollAdController>();
+    controller.ContentObj = &content;
+    controller.ItemTemplate = ItemTemplate();
+    parent.AddChild(std::move(tree));
+    return controller;
+}
+
+engine::Node& CrossAdsScreen::BuildIconRow(engine::Node& area, float inset) {
+    engine::Node& viewport = area.CreateChild("Viewport");
+    Stretch(viewport, inset);
     viewport.AddComponent<engine::RectMask2D>();
     viewport.AddComponent<engine::Image>().SetColor(engine::Color::Clear());
     auto& scroll = viewport.AddComponent<engine::ScrollRect>();
@@ -145,12 +154,7 @@ CrossScrollAdController& CrossAdsScreen::BuildIconList(engine::Node& parent) {
     row.childAlignment = engine::TextAnchor::MiddleLeft;
     row.fitContent = true;
     scroll.content = &content;
-
-    auto& controller = root.AddComponent<CrossScrollAdController>();
-    controller.ContentObj = &content;
-    controller.ItemTemplate = ItemTemplate();
-    parent.AddChild(std::move(tree));
-    return controller;
+    return content;
 }
 
 engine::Prefab CrossAdsScreen::ItemTemplate() {

@@ -26,6 +26,8 @@ protected:
         StartupFixture::SetUp();
         engine::Paths::SetAssetRoot(std::filesystem::path(SKETCHFILL_SOURCE_DIR) / "assets");
         engine::Paths::SetCacheDir(dir.Path() / "cache");
+        // The consent popup would open over the widgets half a second into the game.
+        ConfigGame::EnableGDPR = false;
     }
     void TearDown() override {
         events.reset();
