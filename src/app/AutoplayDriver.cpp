@@ -85,7 +85,8 @@ void AutoplayDriver::WaitForLevel() {
     if (controller != nullptr && controller->IsPlaying() && controller->DrawDetector) {
         DrawDetector& surface = *controller->DrawDetector;
         if (surface.IsCanDraw() && surface.recognizer) {
-            StartLevel(*controller);
+            // Whatever still covers the picture (the start-up cover, a fade) would take the press.
+            if (ReachesSurface(*controller)) StartLevel(*controller);
             return;
         }
         if (!surface.IsCanDraw()) {
@@ -107,6 +108,13 @@ void AutoplayDriver::WaitForLevel() {
         engine::Log::Error("Autoplay: no playable level appeared; stopping");
         _phase = Phase::Done;
     }
+}
+
+bool AutoplayDriver::ReachesSurface(const GameController& controller) const {
+    std::vector<engine::Vector2> stroke = StrokeFor(controller);
+    if (stroke.empty()) return true;  // nothing to draw: the level is skipped at once
+    engine::Node* top = _events.RaycastTop(stroke.front());
+    return top != nullptr && top->GetComponentInParent<DrawDetector>() == controller.DrawDetector.Get();
 }
 
 std::vector<engine::Vector2> AutoplayDriver::StrokeFor(const GameController& controller) const {

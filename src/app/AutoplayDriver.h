@@ -57,6 +57,8 @@ private:
     // Moves on without a win: the next level through the level flow.
     void SkipAhead();
     std::vector<engine::Vector2> StrokeFor(const GameController& controller) const;
+    // A press at the start of the level's stroke would land on its drawing surface.
+    bool ReachesSurface(const GameController& controller) const;
 
     engine::World& _world;
     engine::EventSystem& _events;

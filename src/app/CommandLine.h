@@ -22,6 +22,7 @@ struct GameOptions {
     bool uiGallery = false;
     bool debugConsole = false;
     AutoplayOptions autoplay;
+    std::string story;
     std::string level;
     bool solved = false;
     bool debugUi = false;

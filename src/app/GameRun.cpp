@@ -6,6 +6,7 @@
 #include "app/LevelRun.h"
 #include "app/OptionChecks.h"
 #include "app/PopupAtStart.h"
+#include "app/StoryPreview.h"
 #include "app/UiGallery.h"
 #include "core/ConfigDebug.h"
 #include "engine/Application.h"
@@ -72,7 +73,8 @@ int RunGame(const GameOptions& options) {
     bool headless = options.headless || !engine::Application::DisplayAvailable();
     AutoplayOptions autoplay = options.autoplay;
     std::string screenshot = options.screenshot;
-    if (headless && !options.uiGallery && !autoplay.enabled && appOptions.frames == 0 && appOptions.seconds == 0) {
+    if (headless && !options.uiGallery && options.story.empty() && !autoplay.enabled && appOptions.frames == 0 &&
+        appOptions.seconds == 0) {
         // Without a display and without limits, the game plays a few levels by itself and leaves
         // a picture of the last one solved.
         autoplay.enabled = true;
@@ -97,6 +99,10 @@ int RunGame(const GameOptions& options) {
     if (options.uiGallery) {
         engine::SceneManager::Register(UI_GALLERY_SCENE, BuildUiGallery);
         engine::SceneManager::LoadScene(UI_GALLERY_SCENE);
+        return application.Run();
+    }
+    if (RegisterStoryPreview(options.story)) {
+        engine::SceneManager::LoadScene(STORY_PREVIEW_SCENE);
         return application.Run();
     }
     if (!StartGame(options)) return 2;
