@@ -19,6 +19,7 @@ struct GameOptions {
     std::string now;
     bool uiGallery = false;
     bool debugConsole = false;
+    std::string story;
     std::string level;
     bool solved = false;
     bool debugUi = false;

@@ -5,6 +5,7 @@
 #include "app/LevelRun.h"
 #include "app/OptionChecks.h"
 #include "app/PopupAtStart.h"
+#include "app/StoryPreview.h"
 #include "app/UiGallery.h"
 #include "core/ConfigDebug.h"
 #include "engine/Application.h"
@@ -75,6 +76,10 @@ int RunGame(const GameOptions& options) {
     if (options.uiGallery) {
         engine::SceneManager::Register(UI_GALLERY_SCENE, BuildUiGallery);
         engine::SceneManager::LoadScene(UI_GALLERY_SCENE);
+        return application.Run();
+    }
+    if (RegisterStoryPreview(options.story)) {
+        engine::SceneManager::LoadScene(STORY_PREVIEW_SCENE);
         return application.Run();
     }
     if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;

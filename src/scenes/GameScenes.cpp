@@ -24,6 +24,7 @@
 #include "scenes/HudLayout.h"
 #include "scenes/LevelScene.h"
 #include "scenes/LoadingController.h"
+#include "stories/StoriesScreen.h"
 #include "ui/ButtonEffect.h"
 #include "ui/PopupLayer.h"
 
@@ -130,6 +131,7 @@ void BuildGameScene(engine::Scene& scene) {
 
     BuildHud(scene);
     BuildPopupLayer(scene);
+    StoriesScreen::Build(scene);
     scene.CreateRoot("LevelSceneManager").AddComponent<LevelSceneManager>();
 }
 
