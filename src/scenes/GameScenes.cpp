@@ -140,7 +140,6 @@ void RegisterGameSceneBuilders() {
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register("Game", BuildGameScene);
     RegisterLevelScenes();
-    RegisterIconGemTemplate();
     InstantPlay::ButtonEffect::AddToEveryLoadedScene();
 }
 
