@@ -19,6 +19,8 @@ struct GameOptions {
     std::string now;
     bool uiGallery = false;
     bool debugConsole = false;
+    std::string ads;
+    bool offline = false;
 };
 
 void AddGameOptions(CLI::App& cli, GameOptions& options);

@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include "app/AdOptions.h"
 #include "app/UiGallery.h"
 #include "core/ConfigDebug.h"
 #include "engine/Application.h"
@@ -67,7 +68,9 @@ int RunGame(const GameOptions& options) {
         return application.Run();
     }
     if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;
-    RegisterGameScenes(ToPlatformOptions(options));
+    platform::PlatformOptions platformOptions = ToPlatformOptions(options);
+    if (!ApplyAdOptions(options, headless, platformOptions)) return 2;
+    RegisterGameScenes(platformOptions);
     engine::SceneManager::LoadScene("Boot");
     int exitCode = application.Run();
     // Join the services' threads and flush their outlets while the world still exists.

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "platform/InGameLogConsole.h"
 #include "platform/PlatformServices.h"
+#include "scenes/AdControllerNode.h"
 #include "scenes/BootController.h"
 #include "scenes/LoadingController.h"
 
@@ -131,6 +132,7 @@ void BuildGameScene(engine::Scene& scene) {
 }
 
 void RegisterGameSceneBuilders() {
+    RegisterAdControllerNode();
     engine::SceneManager::Register("Boot", BuildBootScene);
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register("Game", BuildGameScene);
