@@ -20,12 +20,22 @@ SimulatedAdBackend::SimulatedAdBackend(AdNetworkSettings settings, const INetwor
     _creativeStream.seed(_settings.seed * 4 + 5);
 }
 
+AdNetworkSettings SimulatedAdBackend::Settings() const {
+    std::lock_guard lock(_drawMutex);
+    return _settings;
+}
+
+void SimulatedAdBackend::SetSettings(const AdNetworkSettings& settings) {
+    std::lock_guard lock(_drawMutex);
+    _settings = settings;
+}
+
 std::mt19937_64& SimulatedAdBackend::Stream(AdFormat format) { return _streams[static_cast<std::size_t>(format)]; }
 
 SimulatedAdBackend::LoadOutcome SimulatedAdBackend::DrawLoad(AdFormat format) {
-    const AdFormatSettings& f = _settings.For(format);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     std::lock_guard lock(_drawMutex);
+    const AdFormatSettings f = _settings.For(format);
     auto& stream = Stream(format);
     // Three draws per request whatever the outcome, so one request never shifts the next.
     double jitter = (unit(stream) * 2 - 1) * f.jitterMs;
@@ -56,7 +66,10 @@ std::size_t SimulatedAdBackend::DrawIndex(std::size_t count) {
     return std::uniform_int_distribution<std::size_t>(0, count - 1)(_creativeStream);
 }
 
-std::chrono::microseconds SimulatedAdBackend::EventDelay() const { return FromMs(_settings.eventDelayMs); }
+std::chrono::microseconds SimulatedAdBackend::EventDelay() const {
+    std::lock_guard lock(_drawMutex);
+    return FromMs(_settings.eventDelayMs);
+}
 
 bool SimulatedAdBackend::Post(std::chrono::microseconds delay, std::function<void()> task) {
     return _threads.PostAfter(delay, std::move(task));

@@ -31,7 +31,9 @@ public:
     SimulatedAdBackend(AdNetworkSettings settings, const INetworkReachability* reachability,
                        std::size_t threadCount);
 
-    const AdNetworkSettings& Settings() const { return _settings; }
+    AdNetworkSettings Settings() const;
+    // New conditions from the next request on (the draw streams go on where they stand).
+    void SetSettings(const AdNetworkSettings& settings);
 
     LoadOutcome DrawLoad(AdFormat format);
     bool DrawPresentFailure(AdFormat format);
@@ -47,7 +49,7 @@ private:
 
     AdNetworkSettings _settings;
     const INetworkReachability* _reachability;
-    std::mutex _drawMutex;
+    mutable std::mutex _drawMutex;
     // One stream per format, so the draws of one format do not depend on how often the others ran.
     std::mt19937_64 _streams[4];
     std::mt19937_64 _creativeStream;

@@ -23,7 +23,9 @@ SimulatedAdNetwork::SimulatedAdNetwork(AdNetworkSettings settings, const INetwor
 // Joins the threads first: nothing runs on them once the network is gone.
 SimulatedAdNetwork::~SimulatedAdNetwork() { _backend->Stop(); }
 
-const AdNetworkSettings& SimulatedAdNetwork::Settings() const { return _backend->Settings(); }
+AdNetworkSettings SimulatedAdNetwork::Settings() const { return _backend->Settings(); }
+
+void SimulatedAdNetwork::SetSettings(const AdNetworkSettings& settings) { _backend->SetSettings(settings); }
 
 void SimulatedAdNetwork::Initialize(std::function<void()> onInitComplete) {
     const double ms = _backend->Settings().initializationMs;

@@ -47,7 +47,9 @@ public:
 
     void RunOnMainThread(std::function<void()> action) override;
 
-    const AdNetworkSettings& Settings() const;
+    AdNetworkSettings Settings() const;
+    // Changes the network's conditions from the next request on (a developer's switch).
+    void SetSettings(const AdNetworkSettings& settings);
 
 private:
     std::shared_ptr<SimulatedAdBackend> _backend;

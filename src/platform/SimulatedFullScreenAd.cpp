@@ -30,7 +30,7 @@ bool SimulatedFullScreenAd::Show(Events events) {
         });
         return true;
     }
-    const AdNetworkSettings& settings = backend->Settings();
+    const AdNetworkSettings settings = backend->Settings();
     FullScreenAdOverlay::Spec spec;
     spec.isRewarded = _format != AdFormat::Interstitial;
     spec.isRewardedInterstitial = _format == AdFormat::RewardedInterstitial;
