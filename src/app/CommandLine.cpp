@@ -16,6 +16,7 @@ void AddGameOptions(CLI::App& cli, GameOptions& options) {
     cli.add_option("--now", options.now, "Set the wall clock, e.g. 2026-12-22T10:00:00");
     cli.add_flag("--ui-gallery", options.uiGallery, "Show every UI widget once");
     cli.add_option("--ads", options.ads, "Simulated ad network settings: a JSON file (docs/ads.md)");
+    cli.add_option("--ad-preview", options.adPreview, "Show one simulated ad over the title card: interstitial, rewarded, rewarded-interstitial, banner");
     cli.add_flag("--offline", options.offline, "The device reports no network: ads fail to load, the no-internet path shows");
     cli.add_flag("--debug-console", options.debugConsole, "Keep the debug switches on: the in-game log console shows (F1 toggles it)");
 }

@@ -21,6 +21,7 @@ struct GameOptions {
     bool debugConsole = false;
     std::string ads;
     bool offline = false;
+    std::string adPreview;
 };
 
 void AddGameOptions(CLI::App& cli, GameOptions& options);

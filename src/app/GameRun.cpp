@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
 #include "app/AdOptions.h"
+#include "app/AdPreview.h"
 #include "app/UiGallery.h"
 #include "core/ConfigDebug.h"
 #include "engine/Application.h"
@@ -70,6 +71,12 @@ int RunGame(const GameOptions& options) {
     if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;
     platform::PlatformOptions platformOptions = ToPlatformOptions(options);
     if (!ApplyAdOptions(options, headless, platformOptions)) return 2;
+    if (!options.adPreview.empty()) {
+        if (!StartAdPreview(options.adPreview, platformOptions)) return 2;
+        int previewExit = application.Run();
+        platform::Platform::Uninstall();
+        return previewExit;
+    }
     RegisterGameScenes(platformOptions);
     engine::SceneManager::LoadScene("Boot");
     int exitCode = application.Run();

@@ -42,16 +42,17 @@ void BannerAdOverlay::Build(float height) {
     AddImage(strip, "art/ads/BannerFrame").preserveAspect = false;
     strip.GetComponent<engine::Image>()->raycastTarget = true;
     const float middle = height / 2;
-    _icon = &AddImage(Place(strip, "Icon", {0, 0}, {30 + middle, middle}, {height - 36, height - 36}), "");
-    _title = &AddLabel(Place(strip, "Title", {0, 0}, {430, middle + 24}, {560, 56}), "", 40, INK,
+    const float iconSize = height - 40;
+    _icon = &AddImage(Place(strip, "Icon", {0, 0}, {84 + iconSize / 2, middle}, {iconSize, iconSize}), "");
+    _title = &AddLabel(Place(strip, "Title", {0, 0}, {520, middle + 24}, {560, 56}), "", 40, INK,
                        engine::TextAnchor::MiddleLeft);
-    _tagline = &AddLabel(Place(strip, "Tagline", {0, 0}, {430, middle - 28}, {560, 48}), "", 28, SOFT_INK,
+    _tagline = &AddLabel(Place(strip, "Tagline", {0, 0}, {520, middle - 28}, {560, 48}), "", 28, SOFT_INK,
                          engine::TextAnchor::MiddleLeft);
     engine::Node& play = Place(strip, "Play", {1, 0}, {-150, middle}, {220, 86});
     _play = &AddImage(play, "art/ads/InstallButton");
     _play->preserveAspect = false;
     AddLabel(AdOverlayParts::Stretch(play, "Label"), "<b>Play</b>", 38, engine::Color::White());
-    engine::Node& badge = Place(strip, "Badge", {0, 1}, {40, -22}, {64, 34});
+    engine::Node& badge = Place(strip, "Badge", {0, 1}, {42, -30}, {60, 34});
     AddImage(badge, "art/ads/AdBadge").preserveAspect = false;
     AddLabel(AdOverlayParts::Stretch(badge, "Label"), "<b>Ad</b>", 22, engine::Color::White());
     _strip = &strip;

@@ -61,25 +61,25 @@ void FullScreenAdOverlay::Build() {
 
     engine::Node& card = Place(root, "Card", BOTTOM, {0, 300}, {980, 400});
     AddImage(card, "art/ads/AdCard").preserveAspect = false;
-    engine::Node& icon = Place(card, "Icon", {0, 0.5f}, {150, 40}, {210, 210});
+    engine::Node& icon = Place(card, "Icon", {0, 0.5f}, {150, 60}, {200, 200});
     AddImage(icon, c.iconPath);
-    engine::Node& title = Place(card, "Title", {0, 0.5f}, {590, 95}, {560, 80});
+    engine::Node& title = Place(card, "Title", {0, 0.5f}, {580, 125}, {540, 70});
     AddLabel(title, "<b>" + c.title + "</b>", 58, INK, engine::TextAnchor::MiddleLeft);
-    engine::Node& tagline = Place(card, "Tagline", {0, 0.5f}, {590, 20}, {560, 80});
-    AddLabel(tagline, c.tagline, 34, SOFT_INK, engine::TextAnchor::MiddleLeft);
-    engine::Node& install = Place(card, "Install", {0.5f, 0}, {0, 80}, {600, 110});
+    engine::Node& tagline = Place(card, "Tagline", {0, 0.5f}, {580, 55}, {540, 76});
+    AddLabel(tagline, c.tagline, 32, SOFT_INK, engine::TextAnchor::MiddleLeft);
+    engine::Node& stars = Place(card, "Stars", {0, 0.5f}, {415, -5}, {210, 40});
+    AddImage(stars, "art/ads/Stars");
+    engine::Node& install = Place(card, "Install", {0.5f, 0}, {0, 78}, {560, 104});
     AddImage(install, "art/ads/InstallButton", c.accent).preserveAspect = false;
     engine::Node& installLabel = AdOverlayParts::Stretch(install, "Label");
     AddLabel(installLabel, "<b>Play free</b>", 48, engine::Color::White());
-    engine::Node& stars = Place(card, "Stars", {0, 0.5f}, {150, -105}, {210, 40});
-    AddImage(stars, "art/ads/Stars");
 
     engine::Node& badge = Place(root, "Badge", TOP_LEFT, {90, -80}, {120, 64});
     AddImage(badge, "art/ads/AdBadge").preserveAspect = false;
     AddLabel(AdOverlayParts::Stretch(badge, "Label"), "<b>Ad</b>", 36, engine::Color::White());
 
-    engine::Node& status = Place(root, "Status", {0.5f, 1}, {0, -80}, {620, 70});
-    _status = &AddLabel(status, "", 38, INK);
+    engine::Node& status = Place(root, "Status", TOP_LEFT, {630, -80}, {580, 70});
+    _status = &AddLabel(status, "", 38, INK, engine::TextAnchor::MiddleLeft);
 
     // The ring counts down to the close button (interstitial) or to the reward (rewarded).
     engine::Node& ringNode = Place(root, "Countdown", _spec.isRewarded ? TOP_LEFT : TOP_RIGHT,
