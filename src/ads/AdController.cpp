@@ -8,6 +8,9 @@
 #include "engine/Log.h"
 #include "platform/IAdNetwork.h"
 #include "platform/PlatformServices.h"
+#include "ui/PopupController.h"
+#include "ui/PopupNoInternet.h"
+#include "ui/UIGameController.h"
 
 namespace {
 
@@ -226,11 +229,23 @@ void AdController::SetResetWaitShowReward() {
     IsWaitLoadDoneAndShowReward = false;
 }
 
-void AdController::StartLoadingWatchRewardAd() { _isLoadingWatchRewardAd = true; }
+void AdController::StartLoadingWatchRewardAd() {
+    _isLoadingWatchRewardAd = true;
+    ::MainController* hub = BaseController::MainController();
+    if (hub != nullptr && hub->UIGame) hub->UIGame->StartLoadingWatchRewardAd();
+}
 
-void AdController::StopLoadingWatchRewardAd() { _isLoadingWatchRewardAd = false; }
+void AdController::StopLoadingWatchRewardAd() {
+    _isLoadingWatchRewardAd = false;
+    ::MainController* hub = BaseController::MainController();
+    if (hub != nullptr && hub->UIGame) hub->UIGame->StopLoadingWatchRewardAd();
+}
 
-void AdController::ShowNoInternetPopup() { engine::Log::Debug("==> Reward ad unavailable: no internet"); }
+void AdController::ShowNoInternetPopup() {
+    engine::Log::Debug("==> Reward ad unavailable: no internet");
+    ::MainController* hub = BaseController::MainController();
+    if (hub != nullptr && hub->Popup && hub->Popup->PopupNoInternet) hub->Popup->PopupNoInternet->Show();
+}
 
 // --- banner ----------------------------------------------------------------------------------
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/PatternArgument.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "recognition/GestureJson.h"
 #include "recognition/Recognizer.h"
 
@@ -29,9 +29,14 @@ nlohmann::ordered_json Describe(const RecognitionResult& result) {
 }
 
 bool ReadDrawing(const std::string& file, bool yDown, GestureData& drawing) {
-    const auto text = engine::ReadFileText(file);
+    std::string refused;
+    const auto text = engine::JsonLimits::ReadFile(file, refused);
     if (!text) {
-        std::cerr << "recognize: cannot read stroke file " << file << "\n";
+        std::cerr << "recognize: cannot read stroke file " << refused << "\n";
+        return false;
+    }
+    if (!engine::JsonLimits::Accept(*text, "recognize: stroke file " + file, refused)) {
+        std::cerr << refused << "\n";
         return false;
     }
     const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/PLUGIN_ID.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 
 namespace {
 
@@ -14,6 +14,7 @@ std::map<std::string, std::string*> SettingsByName() {
         {"PackageName", &AppSettings::PackageName},
         {"InternetProbeUri", &AppSettings::InternetProbeUri},
         {"InternetProbeMarker", &AppSettings::InternetProbeMarker},
+        {"PrivacyPolicyUri", &AppSettings::PrivacyPolicyUri},
         {"SOCIAL_APP_ID", &PLUGIN_ID::SOCIAL_APP_ID},
         {"SERVICES_APP_ID", &PLUGIN_ID::SERVICES_APP_ID},
         {"AD_APP_ID_ANDROID", &PLUGIN_ID::AD_APP_ID_ANDROID},
@@ -34,8 +35,13 @@ std::map<std::string, std::string*> SettingsByName() {
 void AppSettings::Load(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return;
-    auto text = engine::ReadFileText(file);
-    nlohmann::json parsed = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    std::string refused;
+    auto text = engine::JsonLimits::ReadFile(file, refused);
+    if (!text || !engine::JsonLimits::Accept(*text, file.string(), refused)) {
+        engine::Log::Error("Settings refused, built-in settings stay: " + refused);
+        return;
+    }
+    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
     if (!parsed.is_object()) {
         engine::Log::Error("Settings " + file.string() + " is not a JSON object; built-in settings stay");
         return;

@@ -12,9 +12,11 @@ public:
     // characters.
     static inline std::string InternetProbeUri = "https://www.example.com/";
     static inline std::string InternetProbeMarker = "<!doctype html>";
+    // The privacy policy the consent popup links to; only an http(s) address is ever opened.
+    static inline std::string PrivacyPolicyUri = "https://sketchfill.example.com/privacy";
 
     // Reads overrides from a JSON object of name → text ("PackageName", "InternetProbeUri",
-    // "InternetProbeMarker" and the PLUGIN_ID names such as "AD_APP_ID_ANDROID"). A missing file
+    // "InternetProbeMarker", "PrivacyPolicyUri" and the PLUGIN_ID names such as "AD_APP_ID_ANDROID"). A missing file
     // changes nothing; unknown names and non-text values are logged and skipped.
     static void Load(const std::filesystem::path& file);
 };

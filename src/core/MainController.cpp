@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Screen.h"
 #include "platform/PlatformServices.h"
+#include "ui/UIGameController.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ void MainController::OnApplicationQuit() { OnAppInactive(); }
 // --- gems ------------------------------------------------------------------------------------
 
 void MainController::UpdateGemText() {
-    if (UIGame && UpdateGemTextHandler) UpdateGemTextHandler();
+    if (UIGame) UIGame->UpdateGemText();
 }
 
 void MainController::AddGem(int val) {

@@ -29,10 +29,8 @@ public:
     std::function<void()> InitializeAdsHandler;
 
     // Registered by the HUD, popups, stories and level flow when they are created; absent until
-    // then, and every step that needs one is skipped while it is absent. The HUD also registers
-    // the hook that refreshes its gem counter.
+    // then, and every step that needs one is skipped while it is absent.
     engine::Ref<UIGameController> UIGame;
-    std::function<void()> UpdateGemTextHandler;
     engine::Ref<PopupController> Popup;
     engine::Ref<StoriesController> Story;
     engine::Ref<::LevelSceneManager> LevelSceneManager;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 
 namespace RecordJson {
@@ -15,6 +16,10 @@ void LogWrongType(const char* name, const nlohmann::ordered_json& value) {
 }  // namespace
 
 std::optional<nlohmann::ordered_json> ParseObject(const std::string& text, std::string& whyNot) {
+    if (auto violation = engine::JsonLimits::Violation(text)) {
+        whyNot = *violation;
+        return std::nullopt;
+    }
     auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
     if (parsed.is_discarded()) {
         whyNot = "malformed JSON";

@@ -8,6 +8,7 @@
 #include "core/ConfigGame.h"
 #include "core/DateTime.h"
 #include "core/GameDifficultControl.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "platform/PlatformServices.h"
@@ -57,13 +58,23 @@ ConfigKey JsonKey(std::string key, std::function<void(const std::string& text)> 
             [key, apply](const IRemoteConfigService& service) { apply(service.GetValue(key).AsString()); }};
 }
 
-nlohmann::json ParseJson(const std::string& text) { return nlohmann::json::parse(text); }
+// Remote texts are bounded before the JSON library sees them: it builds, copies and writes values
+// recursively, so a deep text would exhaust the stack.
+void RequireWithinLimits(const std::string& text) {
+    if (auto violation = engine::JsonLimits::Violation(text)) throw std::invalid_argument("refused JSON: " + *violation);
+}
+
+nlohmann::json ParseJson(const std::string& text) {
+    RequireWithinLimits(text);
+    return nlohmann::json::parse(text);
+}
 
 // The parsed text of a list or map key, or nothing for a JSON null ("no value": the current one
 // stays). Malformed text empties `target` before the error, as the current value is always
 // emptied before new text is read.
 template <class Collection>
 std::optional<nlohmann::json> ParseReplacing(const std::string& text, Collection& target) {
+    RequireWithinLimits(text);
     auto parsed = nlohmann::json::parse(text, nullptr, false);
     if (parsed.is_discarded()) {
         target.clear();

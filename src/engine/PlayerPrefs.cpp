@@ -1,10 +1,9 @@
 #include "engine/PlayerPrefs.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/AtomicFile.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 
@@ -15,14 +14,13 @@ PreferencesStore::PreferencesStore(std::filesystem::path file) : _file(std::move
 void PreferencesStore::Load() {
     std::error_code error;
     if (!std::filesystem::exists(_file, error)) return;
-    std::ifstream in(_file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        Log::Error("Preferences " + _file.string() + " could not be read; starting empty");
+    std::string why;
+    auto text = JsonLimits::ReadFile(_file, why, MAX_FILE_BYTES);
+    if (!text || !JsonLimits::Accept(*text, _file.string(), why)) {
+        Log::Error("Preferences " + why + "; starting empty");
         return;
     }
-    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         Log::Error("Preferences " + _file.string() + " is corrupted (not a JSON object); starting empty");
         return;

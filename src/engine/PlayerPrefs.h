@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,6 +14,9 @@ namespace engine {
 class PreferencesStore {
 public:
     explicit PreferencesStore(std::filesystem::path file);
+
+    // A player's store holds three small records; anything near this size is not one.
+    static constexpr std::size_t MAX_FILE_BYTES = 4u * 1024u * 1024u;
 
     bool HasKey(const std::string& key) const;
     // The stored text, or `fallback` when the key is absent.

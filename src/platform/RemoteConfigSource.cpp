@@ -1,10 +1,8 @@
 #include "platform/RemoteConfigSource.h"
 
-#include <fstream>
-#include <iterator>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonLimits.h"
 #include "platform/UrlCheck.h"
 
 namespace platform {
@@ -27,17 +25,17 @@ RemoteConfigSource::Result RemoteConfigSource::Read() const {
     }
     if (_location.find("://") != std::string::npos) return Failure("unsupported source address: " + _location);
 
-    std::error_code error;
-    const auto size = std::filesystem::file_size(_location, error);
-    if (error) return Failure("cannot read " + _location + ": " + error.message());
-    if (size > MAX_FILE_BYTES) return Failure("source file too large: " + _location);
-    std::ifstream in(_location, std::ios::binary);
-    std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) return Failure("cannot read " + _location);
-    return Parse(document);
+    std::string error;
+    auto document = engine::JsonLimits::ReadFile(_location, error, MAX_FILE_BYTES);
+    if (!document) return Failure("cannot read " + error);
+    return Parse(*document);
 }
 
 RemoteConfigSource::Result RemoteConfigSource::Parse(const std::string& document) {
+    std::string refused;
+    if (!engine::JsonLimits::Accept(document, "the source", refused, {MAX_FILE_BYTES, engine::JsonLimits::MAX_DEPTH})) {
+        return Failure(refused);
+    }
     const nlohmann::json root = nlohmann::json::parse(document, nullptr, false);
     if (root.is_discarded()) return Failure("the source is not valid JSON");
     if (!root.is_object()) return Failure("the source is not a JSON object");

@@ -1,10 +1,9 @@
 #include "platform/RemoteConfigState.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/AtomicFile.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 
 namespace platform {
@@ -66,10 +65,16 @@ std::optional<ConfigValues> ValuesFromJson(const Json& json) {
 }  // namespace
 
 RemoteConfigState RemoteConfigState::Load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) return {};
+    std::string refused;
+    auto text = engine::JsonLimits::ReadFile(path, refused, MAX_FILE_BYTES);
+    if (!text || !engine::JsonLimits::Accept(*text, path.string(), refused, {MAX_FILE_BYTES, engine::JsonLimits::MAX_DEPTH})) {
+        engine::Log::Error("Remote config state refused, starting afresh: " + refused);
+        return {};
+    }
     try {
-        const Json json = Json::parse(in);
+        const Json json = Json::parse(*text);
         RemoteConfigState state;
         state.minimumFetchInterval = std::chrono::seconds(json.at("minimumFetchIntervalSeconds").get<std::int64_t>());
         state.info.status = StatusFromText(json.at("lastFetchStatus").get<std::string>());

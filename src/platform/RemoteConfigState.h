@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 
@@ -21,6 +22,8 @@ struct RemoteConfigState {
     bool fetchedActivated = false;
 
     static constexpr const char* FILE_NAME = "remote-config-state.json";
+    // Holds at most two copies (fetched and active) of a source document, itself bounded.
+    static constexpr std::size_t MAX_FILE_BYTES = 40u * 1024u * 1024u;
 
     // A missing file gives the fresh state; a damaged one is logged and also gives the fresh state.
     static RemoteConfigState Load(const std::filesystem::path& path);

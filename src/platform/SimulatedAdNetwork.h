@@ -22,7 +22,7 @@ class SimulatedAdNetwork : public IAdNetwork {
 public:
     static constexpr std::size_t THREAD_COUNT = 3;
     // Height of the anchored adaptive banner on the 1080-wide reference canvas.
-    static constexpr int BANNER_HEIGHT = 168;
+    static constexpr int BANNER_HEIGHT = 150;
 
     // `reachability` (may be null) must outlive the network. `mainThreadExecutor` queues work for
     // the next frame (the engine's dispatcher when none is given).

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "recognition/GestureJson.h"
@@ -18,6 +19,10 @@ bool ReadFlag(const nlohmann::json& object, const char* key) {
 
 std::shared_ptr<GesturePattern> PatternLoader::Parse(std::string_view text, const std::string& name,
                                                      std::string& error) {
+    if (auto violation = engine::JsonLimits::Violation(text)) {
+        error = *violation;
+        return nullptr;
+    }
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         error = "malformed JSON";
@@ -44,12 +49,12 @@ std::shared_ptr<GesturePattern> PatternLoader::Parse(std::string_view text, cons
 }
 
 std::shared_ptr<GesturePattern> PatternLoader::LoadFile(const std::filesystem::path& file) {
-    const auto text = engine::ReadFileText(file);
+    std::string error;
+    const auto text = engine::JsonLimits::ReadFile(file, error);
     if (!text) {
-        engine::Log::Error("Pattern " + file.string() + " rejected: cannot be read");
+        engine::Log::Error("Pattern rejected: " + error);
         return nullptr;
     }
-    std::string error;
     auto pattern = Parse(*text, file.stem().string(), error);
     if (!pattern) engine::Log::Error("Pattern " + file.string() + " rejected: " + error);
     return pattern;

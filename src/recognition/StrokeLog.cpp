@@ -4,16 +4,13 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "engine/Resources.h"
+#include "engine/JsonLimits.h"
 #include "recognition/GestureJson.h"
 
 std::optional<std::vector<StrokeLog::Stroke>> StrokeLog::LoadFile(const std::filesystem::path& file,
                                                                   std::string& error) {
-    const auto text = engine::ReadFileText(file);
-    if (!text) {
-        error = file.string() + ": cannot be read";
-        return std::nullopt;
-    }
+    const auto text = engine::JsonLimits::ReadFile(file, error);
+    if (!text || !engine::JsonLimits::Accept(*text, file.string(), error)) return std::nullopt;
     const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded() || !json.is_object() || !json.contains("strokes") || !json["strokes"].is_array()) {
         error = file.string() + ": not a stroke log (expected {\"strokes\": [...]})";

@@ -15,12 +15,16 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "platform/InGameLogConsole.h"
 #include "platform/PlatformServices.h"
+#include "levels/LevelSceneManager.h"
 #include "scenes/AdControllerNode.h"
 #include "scenes/BootController.h"
+#include "scenes/HudLayout.h"
 #include "scenes/LoadingController.h"
+#include "ui/ButtonEffect.h"
 
 namespace {
 
@@ -111,24 +115,20 @@ void BuildLoadingScene(engine::Scene& scene) {
     loading.loadingText = &text;
 }
 
-// Until the level flow and the HUD arrive, the game scene is a title card on the loading
-// scene's background, so a player who reaches it sees where they are.
+// The persistent game scene: a backdrop shown until the first level scene replaces it, the HUD
+// and the level flow. The HUD and the level flow survive every level-scene load.
 void BuildGameScene(engine::Scene& scene) {
-    engine::Node& root = scene.CreateRoot("Game");
-    root.AddComponent<engine::CanvasScaler>();
-    root.AddComponent<engine::Canvas>();
-    engine::Node& background = root.CreateChild("Background");
-    Stretch(background);
-    background.AddComponent<engine::Image>().SetColor(BACKGROUND);
-    auto title = [&](const std::string& name, const std::string& content, float y, int size) {
-        auto& text = Place(root, name, y, {1000, 160}).AddComponent<engine::Text>();
-        text.fontSize = size;
-        text.alignment = engine::TextAnchor::MiddleCenter;
-        text.SetColor(LABEL);
-        text.SetText(content);
-    };
-    title("Title", "<b>Sketchfill</b>", 1100, 120);
-    title("Subtitle", "Draw the missing piece.\nLevels are on their way.", 940, 44);
+    engine::Node& backdrop = scene.CreateRoot("Background");
+    backdrop.AddComponent<engine::CanvasScaler>();
+    backdrop.AddComponent<engine::Canvas>();
+    engine::Node& picture = backdrop.CreateChild("Picture");
+    Stretch(picture);
+    auto& image = picture.AddComponent<engine::Image>();
+    image.SetSprite(engine::Sprite::Load("art/ui/game_bg"));
+    image.raycastTarget = false;
+
+    BuildHud(scene);
+    scene.CreateRoot("LevelSceneManager").AddComponent<LevelSceneManager>();
 }
 
 void RegisterGameSceneBuilders() {
@@ -136,6 +136,8 @@ void RegisterGameSceneBuilders() {
     engine::SceneManager::Register("Boot", BuildBootScene);
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register("Game", BuildGameScene);
+    RegisterIconGemTemplate();
+    InstantPlay::ButtonEffect::AddToEveryLoadedScene();
 }
 
 void RegisterGameScenes(const platform::PlatformOptions& options) {

@@ -6,6 +6,8 @@
 #include "AdsFixture.h"
 #include "analytics/AnalyticController.h"
 #include "core/ConfigGame.h"
+#include "ui/PopupController.h"
+#include "ui/PopupNoInternet.h"
 #include "platform/BannerAdOverlay.h"
 #include "platform/SimulatedBannerView.h"
 
@@ -18,6 +20,12 @@ protected:
         Ads()->LoadRewardAds();
         ASSERT_TRUE(StepUntil([&] { return Adapter()->IsRewardAdsLoaded(); }));
         Settle();
+    }
+    // Once the game scene carries the popups, the no-internet popup is the one on screen.
+    void ExpectNoInternetPopupShown() {
+        if (Hub()->Popup && Hub()->Popup->PopupNoInternet) {
+            EXPECT_TRUE(Hub()->Popup->PopupNoInternet->IsShown());
+        }
     }
     void LoadInterstitial() {
         ASSERT_TRUE(StepUntil([&] { return Adapter()->IsInterstitialAdLoaded(); }));
@@ -62,6 +70,7 @@ TEST_F(AdControllerTest, AShownInterstitialRunsItsCallbackAtItsCloseAndRestartsT
     EXPECT_TRUE(engine::Log::RecentContains("Ad Inter Close Callback"));
 
     // The next one is timed from the close, strictly more than 8 s later.
+    SetLevel(3);
     AtSecondsAfterStart(38);
     EXPECT_FALSE(Ads()->CanShowInterstitialNow());
     AtSecondsAfterStart(38.5);
@@ -134,7 +143,7 @@ TEST_F(AdControllerTest, ClosingARewardedAdEarlyGrantsNothing) {
 
 TEST_F(AdControllerTest, PressingWhileNothingIsLoadedWaitsWithTheIndicatorOnThenShowsWithoutASecondPress) {
     LaunchWithAds();
-    SetConditions({1, 150, 0, 0, 0});
+    ReloadRewardedUnder({1, 150, 0, 0, 0});
     int rewards = 0;
     Ads()->ShowRewardAds([&] { ++rewards; });
     EXPECT_TRUE(Ads()->IsWaitLoadDoneAndShowReward);
@@ -157,29 +166,31 @@ TEST_F(AdControllerTest, OfflineThePressShowsNoInternetAndGrantsNothing) {
     EXPECT_FALSE(Ads()->IsLoadingWatchRewardAd());
     EXPECT_TRUE(engine::Log::RecentContains("Error. Check internet connection!"));
     EXPECT_EQ(CountLog("no internet"), 1);
+    ExpectNoInternetPopupShown();
     Settle(20);
     EXPECT_EQ(Overlay(), nullptr);
     EXPECT_EQ(rewards, 0);
 }
 
 TEST_F(AdControllerTest, AFailedLoadIsRetriedOnceThenReportedAndTheRetryFlagWaitsForASuccess) {
-    LaunchWithAds();
-    SetConditions({0, 0, 0, 0, 0});  // no fill
-    int rewards = 0;
     engine::Log::ClearRecent();
-    Ads()->ShowRewardAds([&] { ++rewards; });
-    ASSERT_TRUE(StepUntil([&] { return !Ads()->IsWaitLoadDoneAndShowReward; }));
-    Settle();
+    auto noFill = QuickNetwork();
+    noFill.rewarded.fillRate = 0;
+    LaunchWithAds(noFill);
+    // The HUD's first load: retried once, then reported to nobody waiting.
     EXPECT_EQ(CountLog("HandleRewardedAdFailedToLoad"), 2) << "one retry";
-    EXPECT_EQ(CountLog("no internet"), 1);
-    EXPECT_FALSE(Ads()->IsLoadingWatchRewardAd());
+    EXPECT_EQ(CountLog("no internet"), 0);
 
-    // After a reported failure the next one is reported at once.
+    // After a reported failure the next one is reported at once, to the flow that waits.
+    int rewards = 0;
     Ads()->ShowRewardAds([&] { ++rewards; });
+    EXPECT_TRUE(Ads()->IsLoadingWatchRewardAd());
     ASSERT_TRUE(StepUntil([&] { return !Ads()->IsWaitLoadDoneAndShowReward; }));
     Settle();
     EXPECT_EQ(CountLog("HandleRewardedAdFailedToLoad"), 3);
-    EXPECT_EQ(CountLog("no internet"), 2);
+    EXPECT_EQ(CountLog("no internet"), 1);
+    EXPECT_FALSE(Ads()->IsLoadingWatchRewardAd());
+    ExpectNoInternetPopupShown();
 
     // A success clears the flag: the next failure is retried again.
     SetConditions({1, 0, 0, 0, 0});
@@ -193,7 +204,7 @@ TEST_F(AdControllerTest, AFailedLoadIsRetriedOnceThenReportedAndTheRetryFlagWait
 
 TEST_F(AdControllerTest, AWonLevelDropsTheWaitingFlowAndALaterLoadIsNotShown) {
     LaunchWithAds();
-    SetConditions({1, 120, 0, 0, 0});
+    ReloadRewardedUnder({1, 120, 0, 0, 0});
     int rewards = 0;
     Ads()->ShowRewardAds([&] { ++rewards; });
     Ads()->SetResetWaitShowReward();
@@ -257,24 +268,23 @@ TEST_F(AdControllerTest, ARewardedInterstitialPaysOnceAndCountsAsAVideoView) {
 
 // --- banner, consent, switch -----------------------------------------------------------------
 
-TEST_F(AdControllerTest, TheBottomBannerShowsOnceLoadedAndANewBannerStaysHiddenUntilShown) {
+TEST_F(AdControllerTest, TheGameSceneShowsTheBottomBannerOnceLoaded) {
     LaunchWithAds();
-    Adapter()->ShowBanner();  // no banner yet: one is created, hidden
     auto* banner = dynamic_cast<platform::SimulatedBannerView*>(Adapter()->BannerView().get());
     ASSERT_NE(banner, nullptr);
-    EXPECT_FALSE(banner->IsVisible());
-    Adapter()->ShowBanner();
     EXPECT_TRUE(banner->IsVisible());
-
-    Ads()->LoadBannerBotWhenLoadSceneGameDone();
-    banner = dynamic_cast<platform::SimulatedBannerView*>(Adapter()->BannerView().get());
-    ASSERT_TRUE(banner != nullptr && banner->IsVisible());
     ASSERT_TRUE(StepUntil([&] { return banner->Overlay() != nullptr && banner->Overlay()->IsShowingAd(); }));
     EXPECT_EQ(banner->Size().height, platform::SimulatedAdNetwork::BANNER_HEIGHT);
     Settle();
     EXPECT_TRUE(engine::Log::RecentContains("Show Ads Banner Bot"));
-    EXPECT_EQ(world->FindObjectsOfType<platform::BannerAdOverlay>().size(), 1u) << "the replaced banner is gone";
     EXPECT_TRUE(AnyContains(OutletLines("analytics.jsonl"), R"("event":"ad_banner_show")"));
+
+    // A new request replaces the banner: one strip stays.
+    Ads()->LoadBannerBotWhenLoadSceneGameDone();
+    Settle();
+    EXPECT_EQ(world->FindObjectsOfType<platform::BannerAdOverlay>().size(), 1u);
+    banner = dynamic_cast<platform::SimulatedBannerView*>(Adapter()->BannerView().get());
+    ASSERT_TRUE(StepUntil([&] { return banner->Overlay() != nullptr && banner->Overlay()->IsShowingAd(); }));
 
     Ads()->HideBannerAds();
     world->StepFrames(1);
@@ -282,6 +292,16 @@ TEST_F(AdControllerTest, TheBottomBannerShowsOnceLoadedAndANewBannerStaysHiddenU
     Ads()->ShowBannerAds();
     world->StepFrames(1);
     EXPECT_TRUE(banner->Overlay()->IsShowingAd());
+}
+
+TEST_F(AdControllerTest, ShowingTheBannerBeforeThereIsOneCreatesItHidden) {
+    LaunchWithAds();
+    auto& adapter = world->ActiveScene().CreateRoot("SpareAdapter").AddComponent<AdNetworkController>();
+    adapter.ShowBanner();
+    ASSERT_NE(adapter.BannerView(), nullptr);
+    EXPECT_FALSE(adapter.BannerView()->IsVisible());
+    adapter.ShowBanner();
+    EXPECT_TRUE(adapter.BannerView()->IsVisible());
 }
 
 TEST_F(AdControllerTest, InitialisationGrantsConsentEverywhere) {
@@ -307,8 +327,9 @@ TEST_F(AdControllerTest, WithAdsSwitchedOffNothingLoadsOrShowsAndTheInterstitial
     AtSecondsAfterStart(100);
     Ads()->ShowFullAdsWithMinDelay([&] { ++called; });
     EXPECT_EQ(called, 1);
+    const auto* banner = Adapter()->BannerView().get();
     Ads()->LoadBannerBotWhenLoadSceneGameDone();
-    EXPECT_EQ(Adapter()->BannerView(), nullptr);
+    EXPECT_EQ(Adapter()->BannerView().get(), banner);
     Settle();
     EXPECT_EQ(Overlay(), nullptr);
 }

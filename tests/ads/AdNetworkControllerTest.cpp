@@ -92,11 +92,12 @@ TEST_F(AdNetworkControllerTest, CampaignEventsGoOutAtEveryFifthViewUpToFifty) {
 
 TEST_F(AdNetworkControllerTest, ShowingWithNothingLoadedSaysSoAndDoesNothingElse) {
     LaunchWithAds();
-    Adapter()->ShowRewardAds([] {});
-    Adapter()->ShowRewardedInterstitialAd([] {});
-    Adapter()->RequestAndLoadInterstitialAd();
-    Adapter()->ShowInterstitialAd();  // just requested, not loaded yet
-    EXPECT_EQ(Adapter()->statusText->text(), "Rewarded ad is not ready yet.");
+    auto& adapter = world->ActiveScene().CreateRoot("SpareAdapter").AddComponent<AdNetworkController>();
+    adapter.ShowRewardAds([] {});
+    adapter.ShowRewardedInterstitialAd([] {});
+    adapter.RequestAndLoadInterstitialAd();
+    adapter.ShowInterstitialAd();  // just requested, not loaded yet
+    EXPECT_EQ(adapter.statusText->text(), "Rewarded ad is not ready yet.");
     EXPECT_TRUE(engine::Log::RecentContains("Rewarded ad is not ready yet."));
     EXPECT_TRUE(engine::Log::RecentContains("Interstitial ad is not ready yet"));
     EXPECT_EQ(Overlay(), nullptr);

@@ -37,8 +37,19 @@ protected:
         options.adNetwork = settings;
         options.offline = offline;
         Launch(options);
+        // A level to play, so the level flow settles on it at once.
+        engine::SceneManager::Register("Level1", [](engine::Scene& scene) { scene.CreateRoot("Level1"); });
         ASSERT_TRUE(StepUntil([&] { return Ads() != nullptr && Ads()->IsInitialized(); }));
         Ads()->SeedRandom(11);
+        // In play, with the HUD's first rewarded load and its banner answered.
+        ASSERT_TRUE(StepUntil([&] { return InScene("Level1"); }));
+        Settle(10);
+    }
+
+    // The rewarded video in hand is replaced by one that loads under `conditions`.
+    void ReloadRewardedUnder(platform::AdFormatSettings conditions) {
+        SetConditions(conditions);
+        Adapter()->RequestAndLoadRewardedAd();
     }
 
     AdController* Ads() const { return Hub() != nullptr ? Hub()->AdController.Get() : nullptr; }

@@ -42,12 +42,9 @@ TEST_F(GemTest, DiffGemNeverGoesBelowZero) {
     EXPECT_EQ(User().Gem(), 299);
 }
 
-TEST_F(GemTest, AddingLogsAndStoresAndOnlyTheNormalFormRefreshesTheHud) {
+TEST_F(GemTest, AddingLogsAndStores) {
     User().SetGem(250);
-    int refreshes = 0;
-    Hub()->UpdateGemTextHandler = [&] { ++refreshes; };
     Hub()->AddGem(10);  // no HUD registered: the refresh is skipped
-    EXPECT_EQ(refreshes, 0);
     EXPECT_TRUE(engine::Log::RecentContains("==> Gem: normal 10 260"));
     Hub()->AddGemSilent(5);
     EXPECT_TRUE(engine::Log::RecentContains("==> Gem: slient 5 265"));

@@ -154,6 +154,17 @@ TEST_F(RemoteConfigTest, DocumentsFromAFileApplyWithTheirErrorGuards) {
     }
 }
 
+TEST_F(RemoteConfigTest, ADeeplyNestedValueIsRefusedWithAReasonAndTheGameStarts) {
+    const std::string deep = std::string(60000, '[') + std::string(60000, ']');
+    StartWith(WriteDocument(R"({"gem_win_level": "15", "cross_ad_video_rate_product": ")" + deep +
+                            R"(", "level_special": ")" + deep + R"("})"));
+    EXPECT_EQ(ConfigGame::GemWinLevel, 15);
+    EXPECT_TRUE(engine::Log::RecentContains(
+        "Remote configuration stopped at \"cross_ad_video_rate_product\": refused JSON: nested deeper than 64 levels"));
+    EXPECT_TRUE(engine::Log::RecentContains("Level configuration stopped at \"level_special\": refused JSON"));
+    EXPECT_EQ(ConfigGame::LevelOrderList.size(), 431u);
+}
+
 TEST_F(RemoteConfigTest, AThrottledFetchKeepsTheBuiltInValuesAndStillReleasesTheGame) {
     ConfigServer server(R"({"gem_win_level": "20"})");
     StartWith(server.Url(), std::chrono::seconds(3600));

@@ -77,7 +77,8 @@ TEST_F(PatternLoaderTest, RefusesBrokenFilesWithFileAndReasonInTheLog) {
         EXPECT_TRUE(engine::Log::RecentContains(c.reason)) << c.text;
     }
     EXPECT_FALSE(PatternLoader::LoadFile(_dir.Path() / "missing.json"));
-    EXPECT_TRUE(engine::Log::RecentContains("missing.json rejected: cannot be read"));
+    EXPECT_TRUE(engine::Log::RecentContains("Pattern rejected: " + (_dir.Path() / "missing.json").string() +
+                                            ": No such file or directory"));
 }
 
 TEST_F(PatternLoaderTest, LoadsByAssetNameInsideTheAssetRootOnly) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/skeleton/SkeletonErrors.h"
@@ -89,6 +90,7 @@ const SkeletonAnimation* SkeletonData::FindAnimation(std::string_view name) cons
 }
 
 SkeletonData SkeletonData::Parse(std::string_view text, std::string_view partFolder) {
+    if (auto violation = JsonLimits::Violation(text)) throw SkeletonFormatError(*violation);
     json root;
     try {
         root = json::parse(text);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Object.h"
+#include "ui/PopupBase.h"
+
+namespace engine {
+class InputField;
+}
+
+// The development panel: jump to a level, play a story, take or give 1000 gems.
+class PopupDebug : public PopupBase {
+public:
+    engine::Ref<engine::InputField> InputLevel;
+    engine::Ref<engine::Button> BtnGoto;
+    engine::Ref<engine::Button> BtnStoryManga;
+    engine::Ref<engine::Button> BtnStoryFilm;
+    engine::Ref<engine::Button> BtnDiffGem;
+    engine::Ref<engine::Button> BtnAddGem;
+
+    static constexpr int DEBUG_GEMS = 1000;
+
+protected:
+    void Start() override;
+};

@@ -1,0 +1,19 @@
+#include "ui/PopupSetting.h"
+
+#include "analytics/ANALYTIC_EVENT.h"
+#include "analytics/AnalyticController.h"
+#include "core/ConfigGame.h"
+#include "engine/ui/Button.h"
+
+void PopupSetting::Start() {
+    PopupBase::Start();
+    if (engine::Button* next = BtnContinue.Get()) next->onClick.AddListener([this] { Hide(); });
+}
+
+void PopupSetting::Show() {
+    PopupBase::Show();
+    if (!ConfigGame::EnableCrossAdScroll) return;
+    if (AnalyticController* analytics = Analytics()) {
+        analytics->LogEvent(ANALYTIC_EVENT::CROSS_SCROLL_SHOW, "cross_icon_position", std::string("popup_setting"));
+    }
+}

@@ -1,0 +1,13 @@
+#include "ui/PopupUpdateNewVersion.h"
+
+#include "core/MainController.h"
+#include "engine/ui/Button.h"
+
+void PopupUpdateNewVersion::Start() {
+    PopupBase::Start();
+    if (engine::Button* update = BtnUpdate.Get()) {
+        update->onClick.AddListener([] {
+            if (::MainController* hub = MainController()) hub->OpenAppInStore();
+        });
+    }
+}

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "HudFixture.h"
+#include "engine/tween/Tweens.h"
+#include "puzzle/HandPointHint.h"
+
+namespace {
+
+class UIGameControllerTest : public test::HudFixture {};
+
+TEST_F(UIGameControllerTest, StartShowsTheTopBarFixedTextsAndTheCounter) {
+    Start(0, 1250);
+    UIGameController& hud = *Hud();
+    EXPECT_EQ(hud.LevelTitle->text(), "LEVEL 1");
+    EXPECT_EQ(hud.GemClaimMoreText->text(), "50");
+    EXPECT_EQ(hud.BonusGemText->text(), "X5");
+    EXPECT_EQ(hud.HintGemText->text(), "250");
+    EXPECT_EQ(Counter(), "1,250");
+    EXPECT_TRUE(Shown(hud.BtnSetting.Get()));
+    EXPECT_TRUE(Shown(hud.BtnGemBox.Get()));
+    EXPECT_TRUE(Shown(hud.PanelBannerAd.Get()));
+    EXPECT_FALSE(Shown(hud.BtnDebug.Get()));
+    EXPECT_FALSE(Shown(hud.HandPointHint.Get()));
+    // The HUD survives level loads.
+    Flow()->GotoLevel(7);
+    Settle();
+    EXPECT_EQ(Hud(), &hud);
+    EXPECT_EQ(hud.LevelTitle->text(), "LEVEL 7");
+}
+
+TEST_F(UIGameControllerTest, PlayingShowsTheHintButtonHalfASecondLaterExceptOnTheLastLevels) {
+    Start();
+    UIGameController& hud = *Hud();
+    struct Case {
+        int level;  // one-based
+        bool money;
+        bool hint;
+        bool hintAds;
+    };
+    const int last = Flow()->GetNumLevel();
+    for (Case c : {Case{5, true, true, false}, Case{5, false, false, true}, Case{last, true, false, false},
+                   Case{last - 1, true, true, false}}) {
+        ConfigGame::EnableMoneyInGame = c.money;
+        ASSERT_TRUE(Flow()->CalculateLevelCanGo(std::min(c.level, last - 1)));
+        if (c.level == last) Flow()->CalculateCurrentLevel();
+        Flow()->LoadNextLevel();
+        EXPECT_FALSE(Shown(hud.BtnNext.Get()));
+        EXPECT_FALSE(Shown(hud.BtnClaimMore.Get()));
+        world->StepSeconds(0.45);
+        bool hintBefore = Shown(hud.BtnHint.Get());
+        world->StepSeconds(0.1);
+        EXPECT_EQ(Shown(hud.BtnHint.Get()), c.hint) << c.level;
+        EXPECT_EQ(Shown(hud.BtnHintAds.Get()), c.hintAds) << c.level;
+        if (c.hint) {
+            EXPECT_FALSE(hintBefore && hud.BtnHint->Transform().localScale.x == 1.0f);
+        }
+    }
+}
+
+TEST_F(UIGameControllerTest, TheTutorialSwitchHidesTheHintsButTheHalfSecondRoutineStillShowsOne) {
+    Start();
+    UIGameController& hud = *Hud();
+    Flow()->LoadNextLevel();
+    world->StepSeconds(0.2);
+    hud.SetUIOnTutorial();
+    EXPECT_TRUE(Shown(hud.DescText.Get()));
+    EXPECT_FALSE(Shown(hud.BtnHint.Get()));
+    world->StepSeconds(0.4);
+    EXPECT_TRUE(Shown(hud.BtnHint.Get()));
+    EXPECT_TRUE(Shown(hud.DescText.Get()));
+
+    hud.SetUIOnHint();
+    world->StepSeconds(0.4);
+    EXPECT_FALSE(hud.BtnHint->IsInteractable());
+    EXPECT_FLOAT_EQ(hud.BtnHint->Transform().localScale.x, 0.8f);
+    Flow()->LoadNextLevel();
+    EXPECT_TRUE(hud.BtnHint->IsInteractable());
+    EXPECT_FALSE(Shown(hud.DescText.Get()));
+}
+
+TEST_F(UIGameControllerTest, WinShowsClaimMoreFromTheThirdLevelAndPlacesNextAccordingly) {
+    Start();
+    UIGameController& hud = *Hud();
+    engine::Vector3 hintAt = hud.BtnHint->Transform().position();
+    for (int level : {2, 3}) {
+        Flow()->GotoLevel(level);
+        world->StepSeconds(1.0);
+        engine::Log::ClearRecent();
+        hud.HandPointHint->Show();
+        hud.SetUIOnWin();
+        bool claim = level >= 3;
+        EXPECT_EQ(Shown(hud.BtnClaimMore.Get()), claim);
+        EXPECT_TRUE(Shown(hud.BtnNext.Get()));
+        EXPECT_FALSE(Shown(hud.BtnHint.Get()));
+        EXPECT_FALSE(Shown(hud.HandPointHint.Get()));
+        engine::Vector3 nextAt = hud.BtnNext->Transform().position();
+        engine::Vector3 expected = claim ? hud.OriginPosBtnNext() : hintAt;
+        EXPECT_NEAR(nextAt.x, expected.x, 0.01f) << level;
+        EXPECT_NEAR(nextAt.y, expected.y, 0.01f) << level;
+        EXPECT_TRUE(engine::Log::RecentContains("gameplay_next : {level_name : " + std::to_string(level) + "}"));
+        Flow()->WinLevel();
+        world->StepSeconds(3.0);
+    }
+}
+
+TEST_F(UIGameControllerTest, TheWinEffectStoresAtOnceShowsTheBoxThenFliesTwoIconsAndCounts) {
+    Start(0, 100);
+    UIGameController& hud = *Hud();
+    hud.SetUIOnWin();
+    EXPECT_EQ(User().Gem(), 110);
+    EXPECT_TRUE(Shown(hud.BoxGemWin.Get()));
+    EXPECT_EQ(hud.BoxGemWinText->text(), " +10");
+    EXPECT_EQ(hud.CurrentGem(), 110);
+    world->StepSeconds(0.99);
+    EXPECT_EQ(IconCount(), 0);
+    world->StepSeconds(0.05);
+    EXPECT_FALSE(Shown(hud.BoxGemWin.Get()));
+    EXPECT_EQ(IconCount(), 2);
+    world->StepSeconds(0.9);  // 1.94 s: the count has not begun
+    EXPECT_EQ(Counter(), "100");
+    world->StepSeconds(0.6);  // 2.54 s: counting
+    EXPECT_NE(Counter(), "100");
+    EXPECT_NE(Counter(), "110");
+    world->StepSeconds(0.6);  // 3.14 s: all icons home, the count done
+    EXPECT_EQ(Counter(), "110");
+    EXPECT_EQ(hud.Coins().PoolSize(), 2u);
+    EXPECT_EQ(hud.GetCoinPool() != nullptr, true);
+}
+
+TEST_F(UIGameControllerTest, AHintForGemsNeedsThePriceAndOtherwiseChangesNothing) {
+    Start(0, 249);
+    UIGameController& hud = *Hud();
+    hud.HandPointHint->Show();
+    Tap(hud.BtnHint.Get());
+    EXPECT_EQ(User().Gem(), 249);
+    EXPECT_TRUE(Shown(hud.BtnHint.Get()));
+    EXPECT_FALSE(Shown(hud.HandPointHint.Get()));
+
+    User().SetGem(300);
+    engine::Log::ClearRecent();
+    Tap(hud.BtnHint.Get());
+    EXPECT_EQ(User().Gem(), 50);
+    EXPECT_EQ(Counter(), "50");
+    EXPECT_FALSE(Shown(hud.BtnHint.Get()));
+    EXPECT_TRUE(engine::Log::RecentContains("gameplay_hint : {level_name : 1}"));
+}
+
+TEST_F(UIGameControllerTest, NextLoadsTheFollowingLevelAtOnce) {
+    Start();
+    UIGameController& hud = *Hud();
+    hud.SetUIOnWin();
+    Flow()->WinLevel();
+    world->StepSeconds(0.5);
+    Tap(hud.BtnNext.Get());
+    world->StepFrames(1);
+    EXPECT_EQ(Scene(), "Level2");
+    EXPECT_EQ(hud.LevelTitle->text(), "LEVEL 2");
+    EXPECT_FALSE(Shown(hud.BtnNext.Get()));
+}
+
+TEST_F(UIGameControllerTest, ClaimMorePaysOnceAndSlidesNextToTheHintPlace) {
+    Start(4);
+    UIGameController& hud = *Hud();
+    hud.SetUIOnWin();
+    ASSERT_TRUE(Shown(hud.BtnClaimMore.Get()));
+    hud.ClaimMoreReward();
+    EXPECT_EQ(User().Gem(), 60);
+    EXPECT_FALSE(Shown(hud.BtnClaimMore.Get()));
+    world->StepSeconds(0.35);
+    engine::Vector3 nextAt = hud.BtnNext->Transform().position();
+    engine::Vector3 hintAt = hud.BtnHint->Transform().position();
+    EXPECT_NEAR(nextAt.x, hintAt.x, 0.01f);
+    EXPECT_NEAR(nextAt.y, hintAt.y, 0.01f);
+    world->StepSeconds(3.0);
+    EXPECT_EQ(Counter(), "60");
+}
+
+TEST_F(UIGameControllerTest, ThePointingHandRestartsItsBobFromRest) {
+    Start();
+    HandPointHint& hand = *Hud()->HandPointHint;
+    engine::Node& picture = *hand.GetNode().Child(0);
+    hand.Show();
+    world->StepSeconds(0.3);
+    EXPECT_LT(picture.Transform().localPosition().y, -1.0f);
+    hand.Show();
+    EXPECT_FLOAT_EQ(picture.Transform().localPosition().y, 0.0f);
+    world->StepSeconds(5.0);  // an endless bob never drifts from its rest
+    hand.Show();
+    world->StepSeconds(1.0);
+    EXPECT_NEAR(picture.Transform().localPosition().y, 0.0f, 0.01f);
+}
+
+}  // namespace
