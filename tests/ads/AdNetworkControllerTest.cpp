@@ -91,7 +91,9 @@ TEST_F(AdNetworkControllerTest, CampaignEventsGoOutAtEveryFifthViewUpToFifty) {
 }
 
 TEST_F(AdNetworkControllerTest, ShowingWithNothingLoadedSaysSoAndDoesNothingElse) {
-    LaunchWithAds();
+    auto settings = QuickNetwork();
+    settings.interstitial.latencyMs = 5000;
+    LaunchWithAds(settings);
     auto& adapter = world->ActiveScene().CreateRoot("SpareAdapter").AddComponent<AdNetworkController>();
     adapter.ShowRewardAds([] {});
     adapter.ShowRewardedInterstitialAd([] {});
