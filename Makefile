@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench fuzz clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -22,6 +22,15 @@ test: build
 
 bench: build
 	./$(BUILD_DIR)/sketchfill_bench
+
+# Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS on its seed corpus
+# (tests/fuzz/<target>/); new inputs go to build-fuzz/corpus/<target>, findings to build-fuzz/findings.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 2
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKETCHFILL_FUZZ=ON -DSKETCHFILL_BUILD_BENCH=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+	@./scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR)

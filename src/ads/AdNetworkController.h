@@ -32,7 +32,7 @@ public:
     static constexpr int DEBUG_SORTING_ORDER = 32000;
 
     // Raised on the frame thread when an interstitial closes.
-    engine::UiEvent<> OnAdClosedEvent;
+    engine::UiEvent<> OnAdClosedEvent{this, "OnAdClosedEvent"};
     // Debug frame-rate meter and status line (layout content of this node).
     engine::Ref<engine::Text> fpsMeter;
     engine::Ref<engine::Text> statusText;

@@ -19,7 +19,9 @@ int RunMain(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return cli.exit(error);
+        // Help is a success; every refused command line exits with 2, as the tools do.
+        const int code = cli.exit(error);
+        return code == 0 ? 0 : 2;
     }
     return RunGame(options);
 }

@@ -1,19 +1,20 @@
 #include "app/CommandLine.h"
 
+#include "app/OptionChecks.h"
 
 namespace app {
 
 void AddGameOptions(CLI::App& cli, GameOptions& options) {
-    cli.add_option("--data-dir", options.dataDir, "Where saves, logs and analytics go");
+    cli.add_option("--data-dir", options.dataDir, "Where saves, logs and analytics go")->check(OptionChecks::DataFolder());
     cli.add_option("--assets", options.assets, "Asset root (default: assets/ next to the binary)");
     cli.add_flag("--headless", options.headless, "Run without a window (automatic without a display)");
-    cli.add_option("--frames", options.frames, "Stop after N frames");
-    cli.add_option("--seconds", options.seconds, "Stop after S seconds of game time");
+    cli.add_option("--frames", options.frames, "Stop after N frames")->check(OptionChecks::Frames());
+    cli.add_option("--seconds", options.seconds, "Stop after S seconds of game time")->check(OptionChecks::Seconds());
     cli.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG");
     cli.add_option("--remote-config", options.remoteConfig, "Remote configuration source: a JSON file or http(s) URL");
     cli.add_flag("--services-unavailable", options.servicesUnavailable, "Make the services dependency check fail");
     cli.add_option("--push-message", options.pushMessage, "Deliver one push message after start-up");
-    cli.add_option("--now", options.now, "Set the wall clock, e.g. 2026-12-22T10:00:00");
+    cli.add_option("--now", options.now, "Set the wall clock, e.g. 2026-12-22T10:00:00")->check(OptionChecks::IsoDateTime());
     cli.add_flag("--ui-gallery", options.uiGallery, "Show every UI widget once");
     cli.add_option("--ads", options.ads, "Simulated ad network settings: a JSON file (docs/ads.md)");
     cli.add_option("--ad-preview", options.adPreview, "Show one simulated ad over the title card: interstitial, rewarded, rewarded-interstitial, banner");

@@ -1,7 +1,10 @@
 #include "app/GameRun.h"
 
+#include <iostream>
+
 #include "app/AdOptions.h"
 #include "app/AdPreview.h"
+#include "app/OptionChecks.h"
 #include "app/UiGallery.h"
 #include "core/ConfigDebug.h"
 #include "engine/Application.h"
@@ -31,6 +34,10 @@ platform::PlatformOptions ToPlatformOptions(const GameOptions& options) {
 int RunGame(const GameOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetDataDir(options.dataDir);
     if (!options.assets.empty()) engine::Paths::SetAssetRoot(options.assets);
+    if (std::string why; !OptionChecks::HoldsGameAssets(engine::Paths::AssetRoot(), why)) {
+        std::cerr << "--assets: " << why << "\n";
+        return 2;
+    }
     engine::Log::OpenFile(engine::Paths::DataDir() / "sketchfill.log");
     if (!options.now.empty()) {
         auto start = engine::WallClock::ParseIso(options.now);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/RecordJson.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
@@ -55,16 +54,14 @@ public:
         for (const auto& action : actions) InvokeAction(action, param);
     }
 
-    // JSON text of a record, as the player data store writes it.
+    // JSON text of a record, as the player data store writes it. Defined in
+    // "core/BaseControllerJson.h", which only the callers include: the JSON library stays out of
+    // every other controller.
     template <class T>
-    static std::string SerializeObject(const T& object) {
-        return RecordJson::Serialize(object);
-    }
+    static std::string SerializeObject(const T& object);
     // A deep copy through the JSON form (what is not serialised, such as callbacks, is not copied).
     template <class T>
-    static T CloneObject(const T& object) {
-        return nlohmann::ordered_json::parse(SerializeObject(object)).template get<T>();
-    }
+    static T CloneObject(const T& object);
 
     // Destroys every child of `parent` (at the end of the frame).
     static void RemoveAllChildren(engine::Node& parent);

@@ -1,10 +1,20 @@
 #include "core/GameDifficultControl.h"
 
+#include <string>
+
+#include "engine/JsonNumbers.h"
+
 namespace {
 
 void ReadOptional(const nlohmann::json& json, const char* name, float& target) {
     auto found = json.find(name);
-    if (found != json.end()) target = found->get<float>();
+    if (found == json.end()) return;
+    // A number beyond float range (1e300) would be undefined behaviour to convert.
+    const auto number = engine::JsonNumbers::ToFloat(*found);
+    if (!number) {
+        throw nlohmann::json::type_error::create(302, std::string("\"") + name + "\" is not a number within range", &json);
+    }
+    target = *number;
 }
 
 }  // namespace

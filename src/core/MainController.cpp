@@ -1,5 +1,9 @@
 #include "core/MainController.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "analytics/AnalyticController.h"
 #include "audio/AudioController.h"
 #include "core/AppSettings.h"
@@ -146,10 +150,18 @@ void MainController::HandleFirstOpen() {
     UserData& user = DataManager::Instance().UserData;
     IsFirstTimeOpen = user.IsFirstOpen();
     if (!IsFirstTimeOpen) return;
-    user.SetGem(ConfigGame::GemGiftFirstOpen);
+    // A stored record that lost its IsFirstOpen member reads as a first open; the gift then must
+    // not replace the player's balance, so it only ever raises it (a new player has 0).
+    const bool keepsBalance = user.Gem() >= ConfigGame::GemGiftFirstOpen;
+    if (keepsBalance) {
+        engine::Log::Info("==> First open with a stored balance of " + std::to_string(user.Gem()) +
+                          " gems: the balance is kept");
+    } else {
+        user.SetGem(ConfigGame::GemGiftFirstOpen);
+    }
     if (AnalyticController) {
         AnalyticController->LogEvent(ANALYTIC_EVENT::CAMPAIN_FIRST_OPEN);
-        AnalyticController->LogEconomyEarn("Init", "Gem", ConfigGame::GemGiftFirstOpen);
+        if (!keepsBalance) AnalyticController->LogEconomyEarn("Init", "Gem", ConfigGame::GemGiftFirstOpen);
     }
     user.SetIsFirstOpen(false);
 }
@@ -187,16 +199,33 @@ void MainController::UpdateGemText() {
     if (UIGame) UIGame->UpdateGemText();
 }
 
+namespace {
+
+// The balance after a change of `delta`, held inside 32 bits: an overflowing balance is undefined
+// behaviour and would turn a rich player's gems negative.
+std::int32_t SaturatedBalance(std::int32_t balance, std::int64_t delta) {
+    const std::int64_t wanted = static_cast<std::int64_t>(balance) + delta;
+    const std::int64_t held = std::clamp<std::int64_t>(wanted, std::numeric_limits<std::int32_t>::min(),
+                                                       std::numeric_limits<std::int32_t>::max());
+    if (held != wanted) {
+        engine::Log::Error("==> Gem: " + std::to_string(balance) + " changed by " + std::to_string(delta) +
+                           " leaves the 32-bit range; the balance is held at " + std::to_string(held));
+    }
+    return static_cast<std::int32_t>(held);
+}
+
+}  // namespace
+
 void MainController::AddGem(int val) {
     UserData& user = DataManager::Instance().UserData;
-    user.SetGem(user.Gem() + val);
+    user.SetGem(SaturatedBalance(user.Gem(), val));
     UpdateGemText();
     engine::Log::Debug("==> Gem: normal " + std::to_string(val) + " " + std::to_string(user.Gem()));
 }
 
 void MainController::AddGemSilent(int val) {
     UserData& user = DataManager::Instance().UserData;
-    user.SetGem(user.Gem() + val);
+    user.SetGem(SaturatedBalance(user.Gem(), val));
     engine::Log::Debug("==> Gem: slient " + std::to_string(val) + " " + std::to_string(user.Gem()));
 }
 
@@ -206,14 +235,14 @@ bool MainController::SpendGem(int val) {
         engine::Log::Debug("You not enough Gem!");
         return false;
     }
-    user.SetGem(user.Gem() - val);
+    user.SetGem(SaturatedBalance(user.Gem(), -static_cast<std::int64_t>(val)));
     UpdateGemText();
     return true;
 }
 
 void MainController::DiffGem(int val) {
     UserData& user = DataManager::Instance().UserData;
-    user.SetGem(user.Gem() < val ? 0 : user.Gem() - val);
+    user.SetGem(user.Gem() < val ? 0 : SaturatedBalance(user.Gem(), -static_cast<std::int64_t>(val)));
     UpdateGemText();
 }
 

@@ -9,6 +9,7 @@
 #include "core/DateTime.h"
 #include "core/GameDifficultControl.h"
 #include "engine/JsonLimits.h"
+#include "engine/JsonNumbers.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "platform/PlatformServices.h"
@@ -70,18 +71,38 @@ nlohmann::json ParseJson(const std::string& text) {
 }
 
 // The parsed text of a list or map key, or nothing for a JSON null ("no value": the current one
-// stays). Malformed text empties `target` before the error, as the current value is always
-// emptied before new text is read.
-template <class Collection>
-std::optional<nlohmann::json> ParseReplacing(const std::string& text, Collection& target) {
+// stays). Callers build the whole new value first and replace the current one only when every
+// check passed, so malformed or refused text leaves the value in force (an explicit empty array
+// or object still replaces it).
+std::optional<nlohmann::json> ParseCollection(const std::string& text) {
     RequireWithinLimits(text);
     auto parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) {
-        target.clear();
-        throw std::invalid_argument("malformed JSON: " + text);
-    }
+    if (parsed.is_discarded()) throw std::invalid_argument("malformed JSON; the current value stays");
     if (parsed.is_null()) return std::nullopt;
     return parsed;
+}
+
+// A short view of a refused value for the log line.
+std::string Shown(const nlohmann::json& value) {
+    constexpr std::size_t SHOWN = 40;
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return text.size() > SHOWN ? text.substr(0, SHOWN) + "..." : text;
+}
+
+// An array of 32-bit integers; a number outside that range is refused rather than cast.
+std::vector<std::int32_t> Int32List(const nlohmann::json& json, const std::string& what) {
+    if (!json.is_array()) throw std::invalid_argument(what + " is not an array; the current value stays");
+    std::vector<std::int32_t> list;
+    list.reserve(json.size());
+    for (const auto& entry : json) {
+        const auto number = engine::JsonNumbers::ToInt32(entry);
+        if (!number) {
+            throw std::invalid_argument(what + " holds " + Shown(entry) +
+                                        ", which is not a 32-bit integer; the current value stays");
+        }
+        list.push_back(*number);
+    }
+    return list;
 }
 
 // Level ids and variant suffixes become scene and resource names.
@@ -126,10 +147,9 @@ std::vector<ConfigKey> ConfigurationKeys() {
         JsonKey("cross_ad_video_rate_product",
                 [](const std::string& text) {
                     if (text.empty()) return;
-                    auto parsed = ParseReplacing(text, ConfigGame::CrossAdVideoRateProduct);
+                    auto parsed = ParseCollection(text);
                     if (!parsed) return;
-                    ConfigGame::CrossAdVideoRateProduct.clear();
-                    ConfigGame::CrossAdVideoRateProduct = parsed->get<std::vector<std::int32_t>>();
+                    ConfigGame::CrossAdVideoRateProduct = Int32List(*parsed, "\"cross_ad_video_rate_product\"");
                 }),
         IntKey("number_level_for_start_show_cross_ad_video", ConfigGame::NumberLevelForStartShowCrossAdVideo),
         BoolKey("enable_cross_ad_scroll", ConfigGame::EnableCrossAdScroll),
@@ -137,60 +157,51 @@ std::vector<ConfigKey> ConfigurationKeys() {
                 [](const std::string& text) {
                     engine::Log::Debug("list item scroll ad: " + text);
                     if (text.empty()) return;
-                    auto parsed = ParseJson(text);
-                    if (parsed.is_null()) return;
-                    ConfigGame::ListItemCrossAdScroll = parsed.get<std::vector<ItemScrollEntity>>();
+                    auto parsed = ParseCollection(text);
+                    if (!parsed) return;
+                    ConfigGame::ListItemCrossAdScroll = parsed->get<std::vector<ItemScrollEntity>>();
                 }),
     };
 }
 
 void ApplyLevelOrder(const std::string& text) {
     if (text.empty()) return;
-    auto maybeParsed = ParseReplacing(text, ConfigGame::LevelOrderList);
-    if (!maybeParsed) return;
-    const nlohmann::json& parsed = *maybeParsed;
-    if (parsed.is_array()) {
-        for (const auto& entry : parsed) {
-            if (entry.is_string()) RequireSafeName(entry.get<std::string>(), "level_order");
-        }
-    }
-    ConfigGame::LevelOrderList.clear();
-    ConfigGame::LevelOrderList = parsed.get<std::vector<std::string>>();
+    auto parsed = ParseCollection(text);
+    if (!parsed) return;
+    auto order = parsed->get<std::vector<std::string>>();
+    for (const auto& id : order) RequireSafeName(id, "level_order");
+    ConfigGame::LevelOrderList = std::move(order);
 }
 
 void ApplyLevelSpecial(const std::string& text) {
     if (text.empty()) return;
-    auto maybeParsed = ParseReplacing(text, ConfigGame::LevelSpecialDic);
-    if (!maybeParsed) return;
-    const nlohmann::json& parsed = *maybeParsed;
-    if (parsed.is_object()) {
-        for (const auto& [id, suffix] : parsed.items()) {
-            RequireSafeName(id, "level_special");
-            if (suffix.is_string()) RequireSafeName(suffix.get<std::string>(), "level_special");
-        }
+    auto parsed = ParseCollection(text);
+    if (!parsed) return;
+    auto special = parsed->get<std::map<std::string, std::string>>();
+    for (const auto& [id, suffix] : special) {
+        RequireSafeName(id, "level_special");
+        RequireSafeName(suffix, "level_special");
     }
-    ConfigGame::LevelSpecialDic.clear();
-    ConfigGame::LevelSpecialDic = parsed.get<std::map<std::string, std::string>>();
+    ConfigGame::LevelSpecialDic = std::move(special);
 }
 
 void ApplyLevelDifficult(const std::string& text) {
     if (text.empty()) return;
-    auto maybeParsed = ParseReplacing(text, ConfigGame::LevelDifficultDic);
-    if (!maybeParsed) return;
-    const nlohmann::json& parsed = *maybeParsed;
-    if (parsed.is_object()) {
+    auto parsed = ParseCollection(text);
+    if (!parsed) return;
+    if (!parsed->is_object()) throw std::invalid_argument("\"level_difficult\" is not an object; the current value stays");
+    std::map<std::string, std::vector<std::int32_t>> difficult;
+    for (const auto& [id, entry] : parsed->items()) {
+        auto thresholds = Int32List(entry, "\"level_difficult\" for " + id);
         // Each entry is read by position (detector, position, size): fewer than three would be
         // read past its end.
-        for (const auto& [id, thresholds] : parsed.items()) {
-            if (thresholds.is_array() && thresholds.size() != 3) {
-                throw std::invalid_argument("\"level_difficult\" gives " + id + " " +
-                                            std::to_string(thresholds.size()) +
-                                            " values instead of 3; the current value stays");
-            }
+        if (thresholds.size() != 3) {
+            throw std::invalid_argument("\"level_difficult\" gives " + id + " " + std::to_string(thresholds.size()) +
+                                        " values instead of 3; the current value stays");
         }
+        difficult.emplace(id, std::move(thresholds));
     }
-    ConfigGame::LevelDifficultDic.clear();
-    ConfigGame::LevelDifficultDic = parsed.get<std::map<std::string, std::vector<std::int32_t>>>();
+    ConfigGame::LevelDifficultDic = std::move(difficult);
 }
 
 void LogMappingError(const std::string& mapping, const std::string& key, const std::exception& error) {

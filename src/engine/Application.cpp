@@ -147,6 +147,7 @@ int Application::Run() {
     auto previous = Clock::now();
     long long frames = 0;
     double gameTime = 0;
+    int exitCode = 0;
     while (!_quitRequested) {
         PumpEvents();
         auto now = Clock::now();
@@ -165,7 +166,8 @@ int Application::Run() {
         gameTime += delta;
         bool last = (_options.frames > 0 && frames >= _options.frames) ||
                     (_options.seconds > 0 && gameTime + 1e-9 >= _options.seconds);
-        if (last && !_options.screenshotPath.empty()) SaveScreenshot(_options.screenshotPath);
+        // A run asked for a picture has failed when the picture could not be written.
+        if (last && !_options.screenshotPath.empty() && !SaveScreenshot(_options.screenshotPath)) exitCode = 1;
         if (!_headless) SDL_RenderPresent(_renderer);
         if (last) break;
         auto spent = std::chrono::duration<double>(Clock::now() - now).count();
@@ -173,7 +175,7 @@ int Application::Run() {
     }
     _world->NotifyQuit();
     Log::Info("Stopped after " + std::to_string(frames) + " frames");
-    return 0;
+    return exitCode;
 }
 
 bool Application::SaveScreenshot(const std::string& path) { return WriteRendererPng(_renderer, path); }

@@ -10,4 +10,8 @@ namespace engine {
 // over the target. Returns false (and logs why) when any step fails; the old file is then intact.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
+// Removes the temporary files that writes of `path` by earlier, killed runs left beside it
+// ("<name>.tmp.<pid>" whose process no longer runs, or this process's own). Returns how many.
+int RemoveStaleTemporaries(const std::filesystem::path& path);
+
 }  // namespace engine

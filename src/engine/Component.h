@@ -9,6 +9,7 @@ namespace engine {
 
 class Node;
 class RectTransform;
+class World;
 
 // Base of every behaviour attached to a node. The world calls the lifecycle hooks:
 // `Awake` once when the component first becomes live in an active hierarchy, `OnEnable` and
@@ -21,6 +22,9 @@ public:
     ~Component() override;
 
     Node& GetNode() const { return *_node; }
+    bool HasNode() const { return _node != nullptr; }
+    // The world of its node, null while the node is not live.
+    World* GetWorld() const;
     RectTransform& Transform() const;
 
     bool Enabled() const { return _enabled; }
@@ -57,6 +61,7 @@ protected:
 private:
     friend class Node;
     friend class World;
+    friend class Lifecycle;
 
     Node* _node = nullptr;
     bool _enabled = true;

@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <deque>
@@ -14,6 +15,8 @@ struct LogState {
     std::mutex mutex;
     std::deque<LogLine> ring;
     std::ofstream file;
+    std::filesystem::path filePath;
+    std::uintmax_t fileBytes = 0;
     bool echo = true;
     LogLevel minimum = LogLevel::Debug;
     std::atomic<std::uint64_t> sequence{0};
@@ -33,18 +36,98 @@ const char* Prefix(LogLevel level) {
     return "";
 }
 
+std::filesystem::path RotatedPath(const std::filesystem::path& path) { return path.string() + ".1"; }
+
+// Opens `state.filePath` for appending, first moving a file past its cap to the rotated name
+// (replacing the one kept before). Called with the mutex held.
+void OpenRotating(LogState& state) {
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(state.filePath, error);
+    if (error) size = 0;
+    if (size >= Log::MAX_FILE_BYTES) {
+        std::filesystem::rename(state.filePath, RotatedPath(state.filePath), error);
+        if (!error) size = 0;
+    }
+    state.file.open(state.filePath, std::ios::app | std::ios::binary);
+    state.fileBytes = size;
+}
+
+// The length of the UTF-8 sequence that starts with `lead`, or 1 for a byte that starts none.
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+    if (lead >= 0xC2) return 2;
+    return 1;
+}
+
+void AppendEscaped(std::string& out, unsigned char c) {
+    switch (c) {
+        case '\n': out += "\\n"; return;
+        case '\r': out += "\\r"; return;
+        case '\t': out += "\\t"; return;
+        default: break;
+    }
+    static constexpr char HEX[] = "0123456789abcdef";
+    out += "\\x";
+    out += HEX[c >> 4];
+    out += HEX[c & 0x0F];
+}
+
 }  // namespace
+
+std::string Log::Sanitize(std::string_view text, std::size_t maxBytes) {
+    std::string out;
+    out.reserve(std::min(text.size(), maxBytes));
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t length = 1;
+        std::string piece;
+        if (c < 0x20 || c == 0x7F) {
+            AppendEscaped(piece, c);
+        } else if (c < 0x80) {
+            piece.assign(1, static_cast<char>(c));
+        } else {
+            length = SequenceLength(c);
+            bool whole = length > 1 && i + length <= text.size();
+            for (std::size_t k = 1; whole && k < length; ++k) {
+                whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+            }
+            // C1 controls (U+0080..U+009F) drive some terminals as ESC does.
+            const bool c1 = whole && length == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+            if (whole && !c1) {
+                piece.assign(text.substr(i, length));
+            } else {
+                length = whole ? length : 1;
+                for (std::size_t k = 0; k < length; ++k) AppendEscaped(piece, static_cast<unsigned char>(text[i + k]));
+            }
+        }
+        if (out.size() + piece.size() > maxBytes) {
+            out += " [... " + std::to_string(text.size() - i) + " more bytes]";
+            return out;
+        }
+        out += piece;
+        i += length;
+    }
+    return out;
+}
 
 void Log::Debug(std::string_view text) { Write(LogLevel::Debug, text); }
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view raw) {
     LogState& state = State();
+    {
+        std::lock_guard lock(state.mutex);
+        if (level < state.minimum) return;
+    }
+    // Outside the lock: the work grows with the text, and no other thread needs to wait for it.
+    const std::string text = Sanitize(raw);
     std::lock_guard lock(state.mutex);
     if (level < state.minimum) return;
     const std::uint64_t sequence = state.sequence.load(std::memory_order_relaxed) + 1;
-    state.ring.push_back(LogLine{level, std::string(text), sequence});
+    state.ring.push_back(LogLine{level, text, sequence});
     // Published after the line is in the ring, so a reader that sees the number finds the line.
     state.sequence.store(sequence, std::memory_order_release);
     if (state.ring.size() > RING_CAPACITY) state.ring.pop_front();
@@ -54,6 +137,11 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (state.file.is_open()) {
         state.file << Prefix(level) << text << '\n';
         state.file.flush();
+        state.fileBytes += std::char_traits<char>::length(Prefix(level)) + text.size() + 1;
+        if (state.fileBytes >= MAX_FILE_BYTES) {
+            state.file.close();
+            OpenRotating(state);
+        }
     }
 }
 
@@ -63,7 +151,8 @@ void Log::OpenFile(const std::filesystem::path& path) {
     if (state.file.is_open()) state.file.close();
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
-    state.file.open(path, std::ios::app);
+    state.filePath = path;
+    OpenRotating(state);
 }
 
 void Log::CloseFile() {

@@ -22,14 +22,27 @@ struct LogLine {
 // The game's log. Every line goes to stderr, to the log file in the data directory (once one is
 // opened) and to an in-memory ring that the in-game console shows. Safe to call from any thread:
 // platform services log from their own worker threads.
+//
+// Lines often carry outside text (remote values, file names), so each line is made safe once,
+// before it goes anywhere: control characters are escaped ("\n", "\x1b"), so no text can forge
+// a line of its own or drive the terminal, and a line is cut at MAX_LINE_BYTES. The file rotates
+// when it passes MAX_FILE_BYTES, keeping one previous file ("<name>.1").
 class Log {
 public:
+    static constexpr std::size_t MAX_LINE_BYTES = 4096;
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 8u * 1024u * 1024u;
+
+    // `text` as it is written: control characters escaped, cut at `maxBytes` on a character
+    // boundary with a note of how much was left out.
+    static std::string Sanitize(std::string_view text, std::size_t maxBytes = MAX_LINE_BYTES);
+
     static void Debug(std::string_view text);
     static void Info(std::string_view text);
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
-    // Opens (appending) the log file; lines written before that stay only in the ring and stderr.
+    // Opens (appending) the log file, rotating it first when it is already past its cap; lines
+    // written before that stay only in the ring and stderr.
     static void OpenFile(const std::filesystem::path& path);
     static void CloseFile();
 

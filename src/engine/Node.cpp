@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/Lifecycle.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/TakeOwned.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -26,19 +28,18 @@ Node& Node::AddChild(std::unique_ptr<Node> child, int index) {
     } else {
         _children.insert(_children.begin() + index, std::move(child));
     }
-    if (IsLive()) World::Current().RefreshTree(added);
+    if (World* world = GetWorld()) world->Lifecycles().SettleTree(added);
     return added;
 }
 
 Node& Node::CreateChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
 
 std::unique_ptr<Node> Node::DetachChild(Node& child) {
-    auto found = std::find_if(_children.begin(), _children.end(), [&](const auto& c) { return c.get() == &child; });
-    if (found == _children.end()) return nullptr;
-    std::unique_ptr<Node> detached = std::move(*found);
-    _children.erase(found);
+    World* world = GetWorld();
+    std::unique_ptr<Node> detached = TakeOwned(_children, &child);
+    if (!detached) return nullptr;
     detached->_parent = nullptr;
-    if (World* world = World::TryCurrent(); world != nullptr && IsLive()) world->RefreshTree(*detached);
+    if (world != nullptr) world->Lifecycles().SettleTree(*detached);
     return detached;
 }
 
@@ -51,16 +52,11 @@ void Node::SetParent(Node* parent) {
     // Take the node out without waking or sleeping it; the single refresh below settles its state.
     std::unique_ptr<Node> self;
     Scene* scene = GetScene();
+    World* from = GetWorld();
     if (_parent != nullptr) {
-        auto& siblings = _parent->_children;
-        auto found = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
-        self = std::move(*found);
-        siblings.erase(found);
+        self = TakeOwned(_parent->_children, this);
     } else if (_scene != nullptr) {
-        auto& roots = _scene->_roots;
-        auto found = std::find_if(roots.begin(), roots.end(), [&](const auto& c) { return c.get() == this; });
-        self = std::move(*found);
-        roots.erase(found);
+        self = TakeOwned(_scene->_roots, this);
     } else {
         Log::Error("Node \"" + _name + "\" is not in a scene or under a parent; SetParent ignored");
         return;
@@ -74,7 +70,9 @@ void Node::SetParent(Node* parent) {
         self->_scene = scene;
         scene->_roots.push_back(std::move(self));
     }
-    if (World* world = World::TryCurrent(); world != nullptr) world->RefreshTree(*this);
+    // Settled by the world it arrived in, or by the one it left when it arrived nowhere live.
+    World* to = GetWorld();
+    if (World* world = to != nullptr ? to : from) world->Lifecycles().SettleTree(*this);
 }
 
 Node* Node::Find(std::string_view path) const { return FindIn(_children, path); }
@@ -105,9 +103,7 @@ int Node::SiblingIndex() const {
 void Node::SetSiblingIndex(int index) {
     auto* list = _parent != nullptr ? &_parent->_children : (_scene != nullptr ? &_scene->_roots : nullptr);
     if (list == nullptr) return;
-    auto found = std::find_if(list->begin(), list->end(), [&](const auto& c) { return c.get() == this; });
-    std::unique_ptr<Node> self = std::move(*found);
-    list->erase(found);
+    std::unique_ptr<Node> self = TakeOwned(*list, this);
     std::size_t at = index < 0 ? 0 : std::min(static_cast<std::size_t>(index), list->size());
     list->insert(list->begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
 }
@@ -125,7 +121,7 @@ bool Node::IsChildOf(const Node& ancestor) const {
 void Node::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
-    if (IsLive()) World::Current().RefreshTree(*this);
+    if (World* world = GetWorld()) world->Lifecycles().SettleTree(*this);
 }
 
 bool Node::ActiveInHierarchy() const {
@@ -141,6 +137,11 @@ bool Node::IsLive() const {
     return scene != nullptr && scene->IsLive();
 }
 
+World* Node::GetWorld() const {
+    const Scene* scene = GetScene();
+    return scene != nullptr ? scene->GetWorld() : nullptr;
+}
+
 Scene* Node::GetScene() const {
     const Node* root = this;
     while (root->_parent != nullptr) root = root->_parent;
@@ -151,15 +152,17 @@ Component& Node::AttachComponent(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached._node = this;
     _components.push_back(std::move(component));
-    if (IsLive()) World::Current().OnComponentAttached(attached);
+    if (World* world = GetWorld()) world->Lifecycles().Attached(attached);
     return attached;
 }
 
 void DontDestroyOnLoad(Node& node) {
     Node* root = &node;
     while (root->Parent() != nullptr) root = root->Parent();
-    World& world = World::Current();
-    Scene& persistent = world.PersistentScene();
+    // A node built in a scene that is not loaded yet survives the loads of the current world.
+    World* world = World::For(root, "DontDestroyOnLoad");
+    if (world == nullptr) return;
+    Scene& persistent = world->PersistentScene();
     if (root->GetScene() == &persistent) return;
     Scene* from = root->GetScene();
     if (from == nullptr) {
@@ -167,18 +170,15 @@ void DontDestroyOnLoad(Node& node) {
         return;
     }
     // A move between two live scenes: nothing sleeps or wakes.
-    auto& roots = from->_roots;
-    auto found = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == root; });
-    std::unique_ptr<Node> moved = std::move(*found);
-    roots.erase(found);
+    std::unique_ptr<Node> moved = TakeOwned(from->_roots, root);
     moved->_scene = &persistent;
     persistent._roots.push_back(std::move(moved));
-    world.RefreshTree(*root);
+    world->Lifecycles().SettleTree(*root);
 }
 
 void Destroy(Object* object) {
     if (object == nullptr) return;
-    if (World* world = World::TryCurrent()) world->ScheduleDestroy(*object);
+    if (World* world = World::For(object, "Destroy")) world->ScheduleDestroy(*object);
 }
 
 }  // namespace engine

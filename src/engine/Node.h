@@ -13,6 +13,7 @@ namespace engine {
 
 class Component;
 class Scene;
+class World;
 
 // A scene node: a name, an active flag, a parent, owned children and owned components, and a rect
 // transform. A node is live while it belongs to a loaded scene; components of a node built apart
@@ -54,6 +55,8 @@ public:
     bool ActiveInHierarchy() const;
     bool IsLive() const;
     Scene* GetScene() const;
+    // The world the node lives in: that of its scene once the scene is loaded, null before.
+    World* GetWorld() const;
 
     // --- components --------------------------------------------------------------------------
     template <class T, class... Args>
@@ -77,6 +80,7 @@ private:
     friend class World;
     friend class Scene;
     friend class Component;
+    friend class Lifecycle;
     friend void DontDestroyOnLoad(Node& node);
 
     Component& AttachComponent(std::unique_ptr<Component> component);

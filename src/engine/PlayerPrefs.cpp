@@ -1,5 +1,12 @@
 #include "engine/PlayerPrefs.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "engine/AtomicFile.h"
@@ -8,29 +15,126 @@
 #include "engine/Paths.h"
 
 namespace engine {
+namespace {
+
+std::string UtcStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+}  // namespace
 
 PreferencesStore::PreferencesStore(std::filesystem::path file) : _file(std::move(file)) { Load(); }
 
-void PreferencesStore::Load() {
-    std::error_code error;
-    if (!std::filesystem::exists(_file, error)) return;
-    std::string why;
-    auto text = JsonLimits::ReadFile(_file, why, MAX_FILE_BYTES);
-    if (!text || !JsonLimits::Accept(*text, _file.string(), why)) {
-        Log::Error("Preferences " + why + "; starting empty");
-        return;
+std::filesystem::path PreferencesStore::PreviousFile() const { return _file.string() + ".prev"; }
+
+PreferencesStore::ReadResult PreferencesStore::Read(const std::filesystem::path& file) const {
+    ReadResult result;
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        result.outcome = errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Unreadable;
+        result.why = std::strerror(errno);
+        return result;
+    }
+    result.outcome = ReadOutcome::Unreadable;
+    if (!S_ISREG(info.st_mode)) {
+        result.why = "not a regular file";
+        return result;
+    }
+    result.outcome = ReadOutcome::Damaged;
+    if (static_cast<std::uintmax_t>(info.st_size) > MAX_FILE_BYTES) {
+        result.why = "larger than " + std::to_string(MAX_FILE_BYTES) + " bytes";
+        return result;
+    }
+    auto text = JsonLimits::ReadFile(file, result.why, MAX_FILE_BYTES);
+    if (!text) {
+        result.outcome = ReadOutcome::Unreadable;
+        return result;
+    }
+    if (auto violation = JsonLimits::Violation(*text, {MAX_FILE_BYTES, JsonLimits::MAX_DEPTH})) {
+        result.why = *violation;
+        return result;
     }
     nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        Log::Error("Preferences " + _file.string() + " is corrupted (not a JSON object); starting empty");
-        return;
+        result.why = text->empty() ? "empty" : "not a JSON object";
+        return result;
     }
     for (auto& [key, value] : parsed.items()) {
         if (value.is_string()) {
-            _values[key] = value.get<std::string>();
+            result.values[key] = value.get<std::string>();
         } else {
-            Log::Error("Preferences " + _file.string() + ": key \"" + key + "\" is not a text; dropped");
+            Log::Error("Preferences " + file.string() + ": key \"" + key + "\" is not a text; dropped");
         }
+    }
+    result.outcome = ReadOutcome::Loaded;
+    result.text = std::move(*text);
+    return result;
+}
+
+std::optional<std::filesystem::path> PreferencesStore::KeepAside() const {
+    const std::string base = _file.string() + ".damaged-" + UtcStamp();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path aside = attempt == 0 ? base : base + "-" + std::to_string(attempt);
+        // link fails when the name is taken, so an earlier damaged copy is never replaced.
+        if (::link(_file.c_str(), aside.c_str()) == 0) {
+            if (::unlink(_file.c_str()) == 0) return aside;
+            ::unlink(aside.c_str());
+            return std::nullopt;
+        }
+        if (errno == EEXIST) continue;
+        // A file system without hard links: rename, having checked the name is free.
+        std::error_code error;
+        if (std::filesystem::exists(aside, error) || error) continue;
+        if (::rename(_file.c_str(), aside.c_str()) == 0) return aside;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void PreferencesStore::RecoverPrevious(const std::string& what) {
+    ReadResult previous = Read(PreviousFile());
+    if (previous.outcome == ReadOutcome::Loaded) {
+        _values = std::move(previous.values);
+        Log::Error(what + "; recovered the previous generation " + PreviousFile().string());
+        return;
+    }
+    Log::Error(what + "; no usable previous generation, starting empty");
+}
+
+void PreferencesStore::Load() {
+    RemoveStaleTemporaries(_file);
+    RemoveStaleTemporaries(PreviousFile());
+    ReadResult current = Read(_file);
+    switch (current.outcome) {
+        case ReadOutcome::Loaded:
+            _values = std::move(current.values);
+            _onDisk = std::move(current.text);
+            return;
+        case ReadOutcome::Missing: {
+            std::error_code error;
+            if (std::filesystem::exists(PreviousFile(), error)) RecoverPrevious("Preferences " + _file.string() + " is missing");
+            return;
+        }
+        case ReadOutcome::Damaged: {
+            const std::string what = "Preferences " + _file.string() + " is damaged (" + current.why + ")";
+            if (auto aside = KeepAside()) {
+                RecoverPrevious(what + "; kept aside as " + aside->string());
+                return;
+            }
+            _writable = false;
+            RecoverPrevious(what + " and could not be kept aside; playing on in memory, nothing is saved this run");
+            return;
+        }
+        case ReadOutcome::Unreadable:
+            _writable = false;
+            RecoverPrevious("Preferences " + _file.string() + " could not be read (" + current.why +
+                            "); it is left untouched and the game plays on in memory, nothing is saved this run");
+            return;
     }
 }
 
@@ -56,9 +160,21 @@ void PreferencesStore::DeleteAll() {
 }
 
 bool PreferencesStore::Save() {
+    if (!_writable) {
+        if (!_refusalLogged) Log::Error("Preferences " + _file.string() + " is not written this run (it could not be read)");
+        _refusalLogged = true;
+        return false;
+    }
     nlohmann::json object = nlohmann::json::object();
     for (const auto& [key, value] : _values) object[key] = value;
-    return WriteFileAtomically(_file, object.dump(2) + "\n");
+    std::string text = object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (_onDisk == text) return true;
+    // The generation on disk becomes the previous copy first, so a kill between the two writes
+    // still leaves two good generations.
+    if (_onDisk && !WriteFileAtomically(PreviousFile(), *_onDisk)) return false;
+    if (!WriteFileAtomically(_file, text)) return false;
+    _onDisk = std::move(text);
+    return true;
 }
 
 namespace {

@@ -1,9 +1,23 @@
 #include "engine/Routine.h"
 
+#include "engine/Log.h"
+#include "engine/RoutineScheduler.h"
 #include "engine/RoutineState.h"
-#include "engine/World.h"
 
 namespace engine {
+namespace {
+
+// A routine waits on the scheduler of the world that started it.
+void Wait(Routine::Handle handle, RoutineWait wait, double seconds = 0, std::function<bool()> until = {}) {
+    RoutineState* state = handle.promise().state;
+    if (state == nullptr || state->scheduler == nullptr) {
+        Log::Error("A routine waited without being started by a component; it will not resume");
+        return;
+    }
+    state->scheduler->Suspend(handle, wait, seconds, std::move(until));
+}
+
+}  // namespace
 
 std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
     _handle.promise().state = parent.promise().state;
@@ -17,20 +31,12 @@ bool RoutineHandle::IsRunning() const {
     return state && !state->finished && !state->stopped;
 }
 
-void NextFrame::await_suspend(Routine::Handle handle) const noexcept {
-    World::Current().SuspendRoutine(handle, RoutineWait::NextFrame);
-}
+void NextFrame::await_suspend(Routine::Handle handle) const noexcept { Wait(handle, RoutineWait::NextFrame); }
 
-void EndOfFrame::await_suspend(Routine::Handle handle) const noexcept {
-    World::Current().SuspendRoutine(handle, RoutineWait::EndOfFrame);
-}
+void EndOfFrame::await_suspend(Routine::Handle handle) const noexcept { Wait(handle, RoutineWait::EndOfFrame); }
 
-void Seconds::await_suspend(Routine::Handle handle) const noexcept {
-    World::Current().SuspendRoutine(handle, RoutineWait::Seconds, seconds);
-}
+void Seconds::await_suspend(Routine::Handle handle) const noexcept { Wait(handle, RoutineWait::Seconds, seconds); }
 
-void Until::await_suspend(Routine::Handle handle) const noexcept {
-    World::Current().SuspendRoutine(handle, RoutineWait::Until, 0, condition);
-}
+void Until::await_suspend(Routine::Handle handle) const noexcept { Wait(handle, RoutineWait::Until, 0, condition); }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Component;
+class RoutineScheduler;
 
 enum class RoutineWait { None, NextFrame, EndOfFrame, Seconds, Until };
 
@@ -16,6 +17,7 @@ enum class RoutineWait { None, NextFrame, EndOfFrame, Seconds, Until };
 // currently waiting).
 struct RoutineState {
     Ref<Component> owner;
+    RoutineScheduler* scheduler = nullptr;  // null once the world that ran it is gone
     Routine::Handle top;
     Routine::Handle leaf;
     RoutineWait wait = RoutineWait::None;

@@ -1,7 +1,7 @@
 #include "engine/Scene.h"
 
-#include <algorithm>
-
+#include "engine/Lifecycle.h"
+#include "engine/TakeOwned.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -15,17 +15,15 @@ Node& Scene::AddRoot(std::unique_ptr<Node> root) {
     added._parent = nullptr;
     added._scene = this;
     _roots.push_back(std::move(root));
-    if (_live) World::Current().RefreshTree(added);
+    if (_world != nullptr) _world->Lifecycles().SettleTree(added);
     return added;
 }
 
 std::unique_ptr<Node> Scene::DetachRoot(Node& root) {
-    auto found = std::find_if(_roots.begin(), _roots.end(), [&](const auto& r) { return r.get() == &root; });
-    if (found == _roots.end()) return nullptr;
-    std::unique_ptr<Node> detached = std::move(*found);
-    _roots.erase(found);
+    std::unique_ptr<Node> detached = TakeOwned(_roots, &root);
+    if (!detached) return nullptr;
     detached->_scene = nullptr;
-    if (_live) World::Current().RefreshTree(*detached);
+    if (_world != nullptr) _world->Lifecycles().SettleTree(*detached);
     return detached;
 }
 

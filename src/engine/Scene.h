@@ -10,6 +10,8 @@ namespace engine {
 
 // A loaded scene: a name and its root nodes. While a builder fills it the scene is not yet live,
 // so nothing wakes before the whole tree is wired.
+class World;
+
 class Scene {
 public:
     explicit Scene(std::string name) : _name(std::move(name)) {}
@@ -18,7 +20,9 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& Name() const { return _name; }
-    bool IsLive() const { return _live; }
+    bool IsLive() const { return _world != nullptr; }
+    // The world the scene is loaded in; null while a builder still fills it.
+    World* GetWorld() const { return _world; }
 
     Node& CreateRoot(std::string name);
     Node& AddRoot(std::unique_ptr<Node> root);
@@ -30,10 +34,13 @@ public:
 private:
     friend class World;
     friend class Node;
+    friend class Lifecycle;
     friend void DontDestroyOnLoad(Node& node);
 
+    void GoLive(World& world) { _world = &world; }
+
     std::string _name;
-    bool _live = false;
+    World* _world = nullptr;
     std::vector<std::unique_ptr<Node>> _roots;
 };
 

@@ -6,14 +6,14 @@
 #include <string_view>
 
 #include "engine/AsyncOperation.h"
+#include "engine/SceneBuilder.h"
 
 namespace engine {
 
 class Scene;
 
-using SceneBuilder = std::function<void(Scene&)>;
-
-// Scenes by name. Builders are registered in code ("Boot", "Loading", "Game"); a resolver can
+// The public scene API: it speaks to the current world's scene loader. With no world running each
+// call logs an error and does nothing (false, null or 0). Scenes by name. Builders are registered in code ("Boot", "Loading", "Game"); a resolver can
 // supply builders for names that come from data (level scenes). Names are held to [A-Za-z0-9_]+.
 class SceneManager {
 public:
@@ -30,7 +30,8 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
 
     static Scene* GetActiveScene();
-    // Loaded scenes, not counting the one that holds nodes surviving scene loads.
+    // Loaded scenes, not counting the one that holds nodes surviving scene loads: the active one
+    // and those an asynchronous load has built that wait for activation.
     static int SceneCount();
 
     // Called with each scene right after it went live.

@@ -1,5 +1,6 @@
 #include "engine/ScreenCapture.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include "engine/Log.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <string>
+
+struct SDL_Renderer;
 
 namespace engine {
 

@@ -4,9 +4,22 @@
 
 namespace engine {
 
-float Time::DeltaTime() { return World::Current().DeltaTime(); }
-double Time::Now() { return World::Current().Now(); }
-long long Time::FrameCount() { return World::Current().FrameCount(); }
-double Time::RealtimeSinceStartup() { return World::Current().RealtimeSinceStartup(); }
+// Without a world there is no clock: zero, with the one error line of a missing world.
+float Time::DeltaTime() {
+    const World* world = World::For(nullptr, "Time::DeltaTime");
+    return world != nullptr ? world->DeltaTime() : 0.0f;
+}
+double Time::Now() {
+    const World* world = World::For(nullptr, "Time::Now");
+    return world != nullptr ? world->Now() : 0.0;
+}
+long long Time::FrameCount() {
+    const World* world = World::For(nullptr, "Time::FrameCount");
+    return world != nullptr ? world->FrameCount() : 0;
+}
+double Time::RealtimeSinceStartup() {
+    const World* world = World::For(nullptr, "Time::RealtimeSinceStartup");
+    return world != nullptr ? world->RealtimeSinceStartup() : 0.0;
+}
 
 }  // namespace engine

@@ -120,6 +120,8 @@ std::optional<LocalDateTime> WallClock::ParseIso(std::string_view text) {
             if (!ReadDigits(text, pos, 2, oh) || !Expect(text, pos, ':') || !ReadDigits(text, pos, 2, om)) {
                 return std::nullopt;
             }
+            // "+99:99" would shift every local date and break day counting.
+            if (om > 59 || oh * 60 + om > MAX_OFFSET_MINUTES) return std::nullopt;
             offset = minutes((oh * 60 + om) * (sign == '-' ? -1 : 1));
         } else {
             return std::nullopt;
@@ -129,6 +131,8 @@ std::optional<LocalDateTime> WallClock::ParseIso(std::string_view text) {
     year_month_day ymd{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
                        std::chrono::day(static_cast<unsigned>(day))};
     if (!ymd.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    // The clock counts nanoseconds in 64 bits (about 1678..2262); beyond that a year would wrap.
+    if (year < MIN_YEAR || year > MAX_YEAR) return std::nullopt;
     auto localTime = local_days(ymd).time_since_epoch() + hours(hour) + minutes(minute) + seconds(second) + fraction;
     if (offset) {
         return LocalDateTime{system_clock::time_point(localTime - *offset), *offset};

@@ -34,8 +34,15 @@ public:
     // The local offset the system applies at `instant` (from the TZ database via localtime_r).
     static std::chrono::minutes SystemOffsetAt(std::chrono::system_clock::time_point instant);
 
+    // The years and UTC offsets ParseIso accepts: well inside what the clock can hold, and the
+    // offsets real time zones use.
+    static constexpr int MIN_YEAR = 1900;
+    static constexpr int MAX_YEAR = 2200;
+    static constexpr int MAX_OFFSET_MINUTES = 18 * 60;
+
     // Parses "2026-12-22T10:30:00", with optional fraction and "Z"/"+hh:mm"/"-hh:mm"; without an
-    // offset the time is read as local time of this machine.
+    // offset the time is read as local time of this machine. Nothing outside the years and
+    // offsets above.
     static std::optional<LocalDateTime> ParseIso(std::string_view text);
 };
 

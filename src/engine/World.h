@@ -10,20 +10,32 @@
 #include "engine/AsyncOperation.h"
 #include "engine/Node.h"
 #include "engine/Routine.h"
-#include "engine/RoutineState.h"
 #include "engine/Scene.h"
+#include "engine/SceneBuilder.h"
 #include "engine/SceneManager.h"
 
 namespace engine {
 
+class EventSystem;
+class MainThreadDispatcher;
+class Lifecycle;
+class RoutineScheduler;
+class SceneLoader;
+class TweenManager;
+
 // Points in a frame where engine services (input, tweens, rendering) plug in.
 enum class FramePhase { Input, Tweens, Render };
 
-// The running engine: scenes, the frame clock, routines, destruction and the frame order
+// The running engine and the one context of everything in it: its scenes, the frame clock and
+// the services a frame conducts — the lifecycle of components, routines, scene loading, tweens,
+// the event system, the main-thread dispatcher and frame hooks. Nodes and components in its
+// scenes know it (`Node::GetWorld`); several worlds can exist side by side, each with its own
+// services. The frame order:
 //   main-thread actions → input → Start of new components → Update → routines waiting on a frame,
 //   on time or on a condition → tweens → render → end-of-frame routines → destruction → pending
 //   scene switch.
-// One world is current at a time; tests make their own and step it with fixed virtual frames.
+// The newest world is the current one, for calls that come with no object of their own
+// (`SceneManager`, `Tweens::To`, `Time`); tests make their own and step it with virtual frames.
 class World {
 public:
     World();
@@ -31,6 +43,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    // The current world. For code that only runs inside a frame: with no world it logs and
+    // aborts. Everything else uses `TryCurrent` and does nothing (with an error line) without one.
     static World& Current();
     static World* TryCurrent();
 
@@ -40,7 +54,8 @@ public:
     void StepFrames(int frames, double deltaSeconds = 1.0 / 60.0);
     void StepSeconds(double seconds, double deltaSeconds = 1.0 / 60.0);
 
-    int AddHook(FramePhase phase, std::function<void()> hook);
+    // A hook runs in its phase every frame; `owner` names it in the log line should it throw.
+    int AddHook(FramePhase phase, std::function<void()> hook, std::string owner = "Frame hook");
     void RemoveHook(int id);
 
     void NotifyPause(bool paused);
@@ -52,18 +67,23 @@ public:
     long long FrameCount() const { return _frameCount; }
     double RealtimeSinceStartup() const;
 
+    // --- services ----------------------------------------------------------------------------
+    TweenManager& Tweens() { return *_tweens; }
+    RoutineScheduler& Routines() { return *_routines; }
+    SceneLoader& Scenes() { return *_scenes; }
+    Lifecycle& Lifecycles() { return *_lifecycle; }
+    // Work handed to this world's frame thread; threads keep the pointer, not the world.
+    const std::shared_ptr<MainThreadDispatcher>& Dispatcher() const { return _dispatcher; }
+    // The event system routing input in this world, null when none was made.
+    EventSystem* Events() const { return _events; }
+    // An event system registers itself; the previous one comes back when it goes.
+    void SetEvents(EventSystem* events) { _events = events; }
+
     // --- scenes ----------------------------------------------------------------------------
     Scene& ActiveScene() { return *_active; }
     Scene& PersistentScene() { return *_persistent; }
-    int LoadedSceneCount() const { return 1; }
-    void RegisterScene(const std::string& name, SceneBuilder builder);
-    void UnregisterScene(const std::string& name);
-    void SetSceneResolver(std::function<SceneBuilder(const std::string&)> resolver);
-    SceneBuilder FindSceneBuilder(const std::string& name) const;
-    bool RequestLoad(const std::string& name);
-    std::shared_ptr<AsyncOperation> RequestLoadAsync(const std::string& name);
-    int AddSceneLoadedListener(std::function<void(Scene&)> listener);
-    void RemoveSceneLoadedListener(int id);
+    // The active scene plus scenes built by asynchronous loads that wait for activation.
+    int LoadedSceneCount() const;
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
@@ -71,60 +91,48 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
     // --- used by nodes and components ------------------------------------------------------
-    void OnComponentAttached(Component& component);
-    // Brings every component of the subtree in line with its node's active state.
-    void RefreshTree(Node& node);
-    void RefreshComponentEnabled(Component& component);
     void ScheduleDestroy(Object& object);
-    void DestroyNodeNow(Node& node);
-    void DestroyComponentNow(Component& component);
-    RoutineHandle StartRoutine(Component& owner, Routine routine);
-    void StopRoutine(const RoutineHandle& handle);
-    void StopRoutines(const Component& owner);
-    void SuspendRoutine(Routine::Handle leaf, RoutineWait wait, double seconds = 0,
-                        std::function<bool()> until = {});
+    // The world that `object` (a node, or a component by its node) lives in, else the current
+    // world; null, after an error line naming `action`, when there is neither. The one answer
+    // to "no world".
+    static World* For(const Object* object, const char* action);
 
 private:
-    struct PendingAsyncLoad {
-        std::string name;
-        SceneBuilder builder;
-        std::shared_ptr<AsyncOperation> operation;
-        std::unique_ptr<Scene> prepared;
-        int frames = 0;
-    };
+    friend class Lifecycle;
+    friend class SceneLoader;
 
     void RunHooks(FramePhase phase);
     void StartPhase();
     void UpdatePhase();
-    void RoutinePhase(bool endOfFrame);
-    void Resume(const std::shared_ptr<RoutineState>& state);
-    void KillRoutine(RoutineState& state);
     void DestroyPhase();
-    void ScenePhase();
     void ReplaceActiveScene(std::unique_ptr<Scene> next);
     void UnloadScene(Scene& scene);
     void GoLive(Scene& scene);
-    void ForEachLiveComponent(const std::function<void(Component&)>& action);
-    void NotifyComponent(Component& component, void (*hook)(Component&));
+    void ForEachLiveComponent(const char* what, const std::function<void(Component&)>& action);
+
+    struct Hook {
+        int id;
+        std::function<void()> run;
+        std::string owner;
+    };
 
     std::unique_ptr<Scene> _active;
     std::unique_ptr<Scene> _persistent;
-    std::map<std::string, SceneBuilder> _builders;
-    std::function<SceneBuilder(const std::string&)> _resolver;
-    std::string _pendingLoad;
-    std::vector<PendingAsyncLoad> _asyncLoads;
-    std::map<int, std::function<void(Scene&)>> _sceneLoadedListeners;
-
     std::vector<Ref<Component>> _components;
     std::vector<Ref<Object>> _pendingDestroy;
-    std::vector<std::shared_ptr<RoutineState>> _routines;
-    std::multimap<FramePhase, std::pair<int, std::function<void()>>> _hooks;
-    int _nextId = 1;
+    std::multimap<FramePhase, Hook> _hooks;
+    int _nextHookId = 1;
+
+    std::unique_ptr<Lifecycle> _lifecycle;
+    std::unique_ptr<RoutineScheduler> _routines;
+    std::unique_ptr<SceneLoader> _scenes;
+    std::unique_ptr<TweenManager> _tweens;
+    std::shared_ptr<MainThreadDispatcher> _dispatcher;
+    EventSystem* _events = nullptr;
 
     float _deltaTime = 0;
     double _time = 0;
     long long _frameCount = 0;
-    bool _inEndOfFrame = false;
     std::chrono::steady_clock::time_point _startedAt;
     World* _previous = nullptr;
 };

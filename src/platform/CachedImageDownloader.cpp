@@ -18,10 +18,9 @@ namespace {
 constexpr std::size_t DOWNLOAD_THREADS = 2;
 constexpr std::uintmax_t MAX_PICTURE_BYTES = 32 * 1024 * 1024;
 
-void Deliver(ImageLoadCallback callback, SurfacePtr surface) {
-    engine::MainThreadDispatcher::Instance().Enqueue([callback = std::move(callback), surface = std::move(surface)] {
-        if (callback) callback(surface != nullptr, surface);
-    });
+void Deliver(ImageLoadCallback& callback, SurfacePtr surface) {
+    const bool success = surface != nullptr;
+    callback(success, std::move(surface));
 }
 
 }  // namespace
@@ -36,9 +35,11 @@ std::filesystem::path CachedImageDownloader::CachePathFor(const std::string& url
 }
 
 void CachedImageDownloader::LoadInto(const std::string& url, bool useCache, ImageLoadCallback callback) {
+    // Called from the download threads, it answers on the frame thread of the world that asked.
+    callback = engine::OnFrameThread(std::move(callback));
     if (!IsHttpUrl(url)) {
         engine::Log::Error("Image download refused, not an http(s) address: " + PrintableForLog(url));
-        Deliver(std::move(callback), nullptr);
+        Deliver(callback, nullptr);
         return;
     }
     _pool.Post([this, url, useCache, callback = std::move(callback)]() mutable { Load(url, useCache, callback); });
@@ -49,7 +50,7 @@ void CachedImageDownloader::Load(const std::string& url, bool useCache, ImageLoa
     if (useCache) {
         if (const auto cached = ReadCached(cachePath)) {
             if (SurfacePtr surface = Decode(*cached)) {
-                Deliver(std::move(callback), std::move(surface));
+                Deliver(callback, std::move(surface));
                 return;
             }
             // A damaged cache entry is replaced by a fresh download.
@@ -61,18 +62,18 @@ void CachedImageDownloader::Load(const std::string& url, bool useCache, ImageLoa
     if (!response.IsSuccess()) {
         const std::string why = response.Completed() ? "status " + std::to_string(response.status) : response.error;
         engine::Log::Error("Image download failed (" + why + "): " + url);
-        Deliver(std::move(callback), nullptr);
+        Deliver(callback, nullptr);
         return;
     }
     if (response.body.size() > MAX_PICTURE_BYTES) {
         engine::Log::Error("Image download too large: " + url);
-        Deliver(std::move(callback), nullptr);
+        Deliver(callback, nullptr);
         return;
     }
     SurfacePtr surface = Decode(response.body);
     if (!surface) {
         engine::Log::Error("Image download is not a picture: " + url);
-        Deliver(std::move(callback), nullptr);
+        Deliver(callback, nullptr);
         return;
     }
     if (useCache) {
@@ -80,7 +81,7 @@ void CachedImageDownloader::Load(const std::string& url, bool useCache, ImageLoa
         std::filesystem::create_directories(cachePath.parent_path(), error);
         engine::WriteFileAtomically(cachePath, response.body);
     }
-    Deliver(std::move(callback), std::move(surface));
+    Deliver(callback, std::move(surface));
 }
 
 std::optional<std::string> CachedImageDownloader::ReadCached(const std::filesystem::path& path) const {

@@ -16,7 +16,6 @@ constexpr std::size_t ASYNC_THREADS = 4;
 struct Transfer {
     std::string body;
     bool tooLarge = false;
-    const std::atomic<bool>* aborting = nullptr;
 };
 
 std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
@@ -30,8 +29,31 @@ std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* us
     return bytes;
 }
 
-int CheckAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Transfer*>(user)->aborting->load() ? 1 : 0;
+// Runs the transfer in short waits, so that a cancel ends it however long the server stays
+// silent (the progress callback alone runs only about once a second while nothing arrives).
+CURLcode Perform(CURL* handle, const std::atomic<bool>& aborting) {
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
+    if (!multi || curl_multi_add_handle(multi.get(), handle) != CURLM_OK) return CURLE_FAILED_INIT;
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    for (;;) {
+        if (aborting.load()) break;
+        int running = 0;
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running == 0) {
+            int queued = 0;
+            result = CURLE_RECV_ERROR;
+            while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+                if (message->msg == CURLMSG_DONE && message->easy_handle == handle) result = message->data.result;
+            }
+            break;
+        }
+        curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(CurlHttpClient::CANCEL_CHECK.count()), nullptr);
+    }
+    curl_multi_remove_handle(multi.get(), handle);
+    return result;
 }
 
 void InitialiseCurlOnce() {
@@ -44,9 +66,11 @@ void InitialiseCurlOnce() {
 CurlHttpClient::CurlHttpClient() : _pool((InitialiseCurlOnce(), ASYNC_THREADS), "HTTP") {}
 
 CurlHttpClient::~CurlHttpClient() {
-    _aborting = true;
+    CancelAll();
     _pool.Stop();
 }
+
+void CurlHttpClient::CancelAll() { _aborting = true; }
 
 HttpResponse CurlHttpClient::Get(const std::string& url, std::chrono::milliseconds timeout) {
     HttpResponse response;
@@ -59,8 +83,11 @@ HttpResponse CurlHttpClient::Get(const std::string& url, std::chrono::millisecon
         response.error = "could not create a transfer";
         return response;
     }
+    if (_aborting.load()) {
+        response.error = "aborted: the client is shutting down";
+        return response;
+    }
     Transfer transfer;
-    transfer.aborting = &_aborting;
     char errorText[CURL_ERROR_SIZE] = {};
     CURL* handle = curl.get();
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
@@ -74,12 +101,9 @@ HttpResponse CurlHttpClient::Get(const std::string& url, std::chrono::millisecon
     curl_easy_setopt(handle, CURLOPT_USERAGENT, "Sketchfill/1.0");
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, AppendBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, CheckAbort);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
 
-    const CURLcode result = curl_easy_perform(handle);
+    const CURLcode result = Perform(handle, _aborting);
     if (result != CURLE_OK) {
         if (transfer.tooLarge) {
             response.error = "response body too large";
@@ -97,9 +121,10 @@ HttpResponse CurlHttpClient::Get(const std::string& url, std::chrono::millisecon
 
 void CurlHttpClient::GetAsync(const std::string& url, std::function<void(HttpResponse)> onDone,
                               std::chrono::milliseconds timeout) {
-    _pool.Post([this, url, timeout, onDone = std::move(onDone)]() mutable {
+    _pool.Post([this, url, timeout, dispatcher = engine::MainThreadDispatcher::Current(),
+                onDone = std::move(onDone)]() mutable {
         HttpResponse response = Get(url, timeout);
-        engine::MainThreadDispatcher::Instance().Enqueue(
+        dispatcher->Enqueue(
             [onDone = std::move(onDone), response = std::move(response)]() mutable {
                 if (onDone) onDone(std::move(response));
             });

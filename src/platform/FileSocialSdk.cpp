@@ -9,7 +9,7 @@ namespace platform {
 FileSocialSdk::FileSocialSdk(const std::filesystem::path& dataDir) : _writer(dataDir / FILE_NAME) {}
 
 void FileSocialSdk::Initialize(std::function<void()> onInitialized) {
-    engine::MainThreadDispatcher::Instance().Enqueue(
+    engine::MainThreadDispatcher::Current()->Enqueue(
         [initialized = _initialized, onInitialized = std::move(onInitialized)] {
             initialized->store(true);
             if (onInitialized) onInitialized();

@@ -35,6 +35,10 @@ public:
     // thread (through the main-thread dispatcher). Returns at once.
     virtual void GetAsync(const std::string& url, std::function<void(HttpResponse)> onDone,
                           std::chrono::milliseconds timeout = DEFAULT_TIMEOUT) = 0;
+
+    // Ends every transfer in flight at once (each fails with an "aborted" error) and makes later
+    // ones fail without touching the network: at quit nothing may wait for a server.
+    virtual void CancelAll() = 0;
 };
 
 }  // namespace platform

@@ -36,7 +36,9 @@ LocalPushMessaging::LocalPushMessaging(std::filesystem::path dataDir, std::optio
         const std::string token = ReadOrCreateToken(dataDir);
         std::optional<PushMessage> push;
         if (message) push = PushMessage{MESSAGE_SENDER, "local-" + token.substr(0, 8) + "-1", *message};
-        engine::MainThreadDispatcher::Instance().Enqueue([weak, token, push] {
+        // Registration starts with the service, maybe before the first world: its answer goes to
+        // the world that runs when it is done.
+        engine::MainThreadDispatcher::Current()->Enqueue([weak, token, push] {
             if (auto state = weak.lock()) OnRegistered(*state, token, push);
         });
     });
@@ -83,7 +85,7 @@ IPushMessaging::SubscriptionId LocalPushMessaging::Subscribe(PushTokenHandler on
     const SubscriptionId id = _state->nextId++;
     _state->subscriptions.emplace(id, Subscription{std::move(onToken), std::move(onMessage)});
     if (!_state->token) return id;  // registration still running: it delivers the token later
-    engine::MainThreadDispatcher::Instance().Enqueue([weak = std::weak_ptr<State>(_state), id] {
+    engine::MainThreadDispatcher::Current()->Enqueue([weak = std::weak_ptr<State>(_state), id] {
         auto state = weak.lock();
         if (!state) return;
         const auto found = state->subscriptions.find(id);

@@ -8,11 +8,6 @@
 #include "engine/WallClock.h"
 
 namespace platform {
-namespace {
-
-void OnFrameThread(std::function<void()> action) { engine::MainThreadDispatcher::Instance().Enqueue(std::move(action)); }
-
-}  // namespace
 
 LocalRemoteConfigService::LocalRemoteConfigService(std::string sourceLocation, IHttpClient& http,
                                                    std::filesystem::path dataDir, Clock clock)
@@ -35,11 +30,8 @@ LocalRemoteConfigService::~LocalRemoteConfigService() {
         std::lock_guard lock(_mutex);
         unfinished.swap(_fetchCallbacks);
     }
-    for (auto& [id, callback] : unfinished) {
-        OnFrameThread([callback = std::move(callback)] {
-            if (callback) callback(FetchTaskOutcome::Canceled);
-        });
-    }
+    // Each answers on the frame thread of the world that asked, if it still runs.
+    for (auto& [id, callback] : unfinished) callback(FetchTaskOutcome::Canceled);
 }
 
 void LocalRemoteConfigService::SetDefaultsAsync(ConfigDefaults defaults, std::function<void()> onDone) {
@@ -48,9 +40,7 @@ void LocalRemoteConfigService::SetDefaultsAsync(ConfigDefaults defaults, std::fu
         _defaults.clear();
         for (const auto& [key, value] : defaults) _defaults[key] = value.Text();
     }
-    OnFrameThread([onDone = std::move(onDone)] {
-        if (onDone) onDone();
-    });
+    engine::OnFrameThread(std::move(onDone))();
 }
 
 void LocalRemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration, FetchCallback onDone) {
@@ -58,7 +48,7 @@ void LocalRemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration, 
     {
         std::lock_guard lock(_mutex);
         id = _nextFetchId++;
-        _fetchCallbacks.emplace(id, std::move(onDone));
+        _fetchCallbacks.emplace(id, engine::OnFrameThread(std::move(onDone)));
         ++_fetchesRunning;
     }
     _worker.Post([this, id, cacheExpiration] {
@@ -72,9 +62,7 @@ void LocalRemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration, 
             callback = std::move(found->second);
             _fetchCallbacks.erase(found);
         }
-        OnFrameThread([callback = std::move(callback), outcome] {
-            if (callback) callback(outcome);
-        });
+        callback(outcome);
     });
 }
 
@@ -135,7 +123,7 @@ FetchTaskOutcome LocalRemoteConfigService::RunFetch(std::chrono::seconds cacheEx
 }
 
 void LocalRemoteConfigService::ActivateAsync(std::function<void(bool activated)> onDone) {
-    _worker.Post([this, onDone = std::move(onDone)]() mutable {
+    _worker.Post([this, onDone = engine::OnFrameThread(std::move(onDone))]() mutable {
         bool activated = false;
         {
             std::lock_guard lock(_mutex);
@@ -146,9 +134,7 @@ void LocalRemoteConfigService::ActivateAsync(std::function<void(bool activated)>
             }
         }
         if (activated) Persist();
-        OnFrameThread([onDone = std::move(onDone), activated] {
-            if (onDone) onDone(activated);
-        });
+        onDone(activated);
     });
 }
 

@@ -24,9 +24,9 @@ LocalServicesDependencyCheck::LocalServicesDependencyCheck(std::filesystem::path
 LocalServicesDependencyCheck::~LocalServicesDependencyCheck() { _pool.Stop(); }
 
 void LocalServicesDependencyCheck::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone) {
-    _pool.Post([this, onDone = std::move(onDone)]() mutable {
+    _pool.Post([this, dispatcher = engine::MainThreadDispatcher::Current(), onDone = std::move(onDone)]() mutable {
         const DependencyStatus status = Check();
-        engine::MainThreadDispatcher::Instance().Enqueue([onDone = std::move(onDone), status] {
+        dispatcher->Enqueue([onDone = std::move(onDone), status] {
             if (onDone) onDone(status);
         });
     });

@@ -31,6 +31,10 @@ std::unique_ptr<PlatformServices>& Installed() {
 
 }  // namespace
 
+PlatformServices::~PlatformServices() {
+    if (http) http->CancelAll();
+}
+
 std::unique_ptr<PlatformServices> PlatformServices::CreateLocal(const PlatformOptions& options) {
     const std::filesystem::path dataDir = engine::Paths::DataDir();
     auto services = std::make_unique<PlatformServices>();

@@ -33,6 +33,10 @@ struct PlatformServices {
     // Last, so that it goes first: its threads stop before the reachability it asks is gone.
     std::unique_ptr<IAdNetwork> adNetwork;
 
+    // Cancels the HTTP transfers in flight first, so that no service's shutdown waits for a
+    // server that does not answer.
+    ~PlatformServices();
+
     // The local implementations, with files in engine::Paths' data and cache directories.
     static std::unique_ptr<PlatformServices> CreateLocal(const PlatformOptions& options);
 };

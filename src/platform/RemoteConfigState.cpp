@@ -1,9 +1,11 @@
 #include "platform/RemoteConfigState.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/AtomicFile.h"
 #include "engine/JsonLimits.h"
+#include "engine/JsonNumbers.h"
 #include "engine/Log.h"
 
 namespace platform {
@@ -17,7 +19,26 @@ std::int64_t ToMs(system_clock::time_point time) {
     return std::chrono::duration_cast<milliseconds>(time.time_since_epoch()).count();
 }
 
-system_clock::time_point FromMs(std::int64_t ms) { return system_clock::time_point(milliseconds(ms)); }
+// The clock counts nanoseconds in 64 bits (about 1678..2262); a stored time beyond +-8e12 ms
+// (about 1716..2223) would overflow on conversion or in the throttle arithmetic.
+constexpr std::int64_t MAX_STORED_MS = 8'000'000'000'000;
+constexpr std::int64_t MAX_INTERVAL_SECONDS = 10LL * 366 * 24 * 3600;
+
+system_clock::time_point FromMs(std::int64_t ms) {
+    if (ms < -MAX_STORED_MS || ms > MAX_STORED_MS) throw std::out_of_range("a stored time is out of range");
+    return system_clock::time_point(milliseconds(ms));
+}
+
+std::int64_t Int64At(const Json& json, const char* key) {
+    const auto number = engine::JsonNumbers::ToInteger<std::int64_t>(json.at(key));
+    if (!number) throw std::out_of_range(std::string("\"") + key + "\" is not a 64-bit integer");
+    return *number;
+}
+
+std::chrono::seconds IntervalFrom(std::int64_t seconds) {
+    if (seconds < 0 || seconds > MAX_INTERVAL_SECONDS) throw std::out_of_range("the minimum fetch interval is out of range");
+    return std::chrono::seconds(seconds);
+}
 
 const char* StatusText(LastFetchStatus status) {
     switch (status) {
@@ -65,6 +86,7 @@ std::optional<ConfigValues> ValuesFromJson(const Json& json) {
 }  // namespace
 
 RemoteConfigState RemoteConfigState::Load(const std::filesystem::path& path) {
+    engine::RemoveStaleTemporaries(path);
     std::error_code missing;
     if (!std::filesystem::exists(path, missing)) return {};
     std::string refused;
@@ -76,13 +98,13 @@ RemoteConfigState RemoteConfigState::Load(const std::filesystem::path& path) {
     try {
         const Json json = Json::parse(*text);
         RemoteConfigState state;
-        state.minimumFetchInterval = std::chrono::seconds(json.at("minimumFetchIntervalSeconds").get<std::int64_t>());
+        state.minimumFetchInterval = IntervalFrom(Int64At(json, "minimumFetchIntervalSeconds"));
         state.info.status = StatusFromText(json.at("lastFetchStatus").get<std::string>());
         state.info.failureReason = ReasonFromText(json.at("failureReason").get<std::string>());
         state.info.failureMessage = json.at("failureMessage").get<std::string>();
-        state.info.fetchTime = FromMs(json.at("fetchTimeMs").get<std::int64_t>());
-        state.info.throttledEndTime = FromMs(json.at("throttledEndTimeMs").get<std::int64_t>());
-        state.lastSourceRead = FromMs(json.at("lastSourceReadMs").get<std::int64_t>());
+        state.info.fetchTime = FromMs(Int64At(json, "fetchTimeMs"));
+        state.info.throttledEndTime = FromMs(Int64At(json, "throttledEndTimeMs"));
+        state.lastSourceRead = FromMs(Int64At(json, "lastSourceReadMs"));
         state.fetched = ValuesFromJson(json.at("fetched"));
         state.active = ValuesFromJson(json.at("active"));
         state.fetchedActivated = json.at("fetchedActivated").get<bool>();

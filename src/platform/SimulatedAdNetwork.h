@@ -9,6 +9,10 @@
 #include "platform/AdNetworkSettings.h"
 #include "platform/IAdNetwork.h"
 
+namespace engine {
+class MainThreadDispatcher;
+}
+
 namespace platform {
 
 class INetworkReachability;
@@ -25,7 +29,8 @@ public:
     static constexpr int BANNER_HEIGHT = 150;
 
     // `reachability` (may be null) must outlive the network. `mainThreadExecutor` queues work for
-    // the next frame (the engine's dispatcher when none is given).
+    // the next frame; without one, work goes to the dispatcher of the world that last called the
+    // network from its frame thread.
     SimulatedAdNetwork(AdNetworkSettings settings, const INetworkReachability* reachability,
                        std::function<void(std::function<void()>)> mainThreadExecutor = {});
     ~SimulatedAdNetwork() override;
@@ -52,10 +57,15 @@ public:
     void SetSettings(const AdNetworkSettings& settings);
 
 private:
+    // Called by every entry point the game uses on its frame thread.
+    void RememberFrameThread();
+
     std::shared_ptr<SimulatedAdBackend> _backend;
     std::function<void(std::function<void()>)> _mainThreadExecutor;
     // Shared with the completion task, which may run as the network goes away.
     std::shared_ptr<std::atomic<bool>> _initialized = std::make_shared<std::atomic<bool>>(false);
+    std::mutex _dispatcherMutex;
+    std::shared_ptr<engine::MainThreadDispatcher> _dispatcher;
     mutable std::mutex _consentMutex;
     std::map<MediationPartner, bool> _consent;
 };

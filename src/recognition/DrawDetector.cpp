@@ -90,7 +90,7 @@ void DrawDetector::SpawnEffect(engine::Vector2 screenPosition) {
         spawned = &root->AddChild(std::move(effect));
     } else {
         engine::Scene* scene = GetNode().GetScene();
-        spawned = &(scene ? *scene : engine::World::Current().ActiveScene()).AddRoot(std::move(effect));
+        spawned = &(scene ? *scene : GetWorld()->ActiveScene()).AddRoot(std::move(effect));
     }
     spawned->Transform().localEulerAngles = engine::Vector3{0, 0, 0};
     spawned->Transform().SetPosition(engine::Vector3{w.x, w.y, 0});

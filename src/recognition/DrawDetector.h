@@ -40,7 +40,7 @@ public:
     bool fixedArea = false;
     // Kept for scene content; the stroke is cleared after every recognition anyway.
     bool clearNotRecognizedLines = false;
-    ResultEvent OnRecognize;
+    ResultEvent OnRecognize{this, "OnRecognize"};
     // Optional trail effect, spawned at the begin drag and then at most once per effectDelay
     // seconds of dragging. Copies are decoration: they never take pointer events, and once
     // their particle systems have finished the surface removes them.

@@ -1,15 +1,18 @@
 #include "recognition/GestureJson.h"
 
-#include <cmath>
 #include <memory>
+
+#include "engine/JsonNumbers.h"
 
 Vector2 GestureJson::ReadPoint(const nlohmann::json& value, const std::string& where) {
     if (!value.is_array() || value.size() < 2 || !value[0].is_number() || !value[1].is_number()) {
         throw Error(where + " is not a point [x, y]");
     }
-    const Vector2 point{value[0].get<float>(), value[1].get<float>()};
-    if (!std::isfinite(point.x) || !std::isfinite(point.y)) throw Error(where + " is not a finite point");
-    return point;
+    // A coordinate beyond float range (1e300) would be undefined behaviour to convert.
+    const auto x = engine::JsonNumbers::ToFloat(value[0]);
+    const auto y = engine::JsonNumbers::ToFloat(value[1]);
+    if (!x || !y) throw Error(where + " is not a finite point");
+    return Vector2{*x, *y};
 }
 
 std::vector<Vector2> GestureJson::ReadPoints(const nlohmann::json& value, const std::string& where) {

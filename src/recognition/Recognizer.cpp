@@ -48,7 +48,7 @@ void Recognizer::RecognizeAsync(const GestureData& data, ResultCallback callback
     const long long start = SearchReport::NowTicks();
     std::shared_ptr<RecognitionResult> result = Recognize(data, normalizeScale);
     std::weak_ptr<int> alive = _alive;
-    engine::MainThreadDispatcher::Instance().Enqueue(
+    engine::MainThreadDispatcher::Current()->Enqueue(
         [alive, start, result = std::move(result), callback = std::move(callback)]() mutable {
             if (alive.expired()) return;
             result->recognitionTime = SearchReport::SecondsSince(start);

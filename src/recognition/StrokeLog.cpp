@@ -5,15 +5,22 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/JsonLimits.h"
+#include "engine/JsonNumbers.h"
 #include "recognition/GestureJson.h"
 
 std::optional<std::vector<StrokeLog::Stroke>> StrokeLog::LoadFile(const std::filesystem::path& file,
                                                                   std::string& error) {
     const auto text = engine::JsonLimits::ReadFile(file, error);
-    if (!text || !engine::JsonLimits::Accept(*text, file.string(), error)) return std::nullopt;
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    if (!text) return std::nullopt;
+    return Parse(*text, file.string(), error);
+}
+
+std::optional<std::vector<StrokeLog::Stroke>> StrokeLog::Parse(std::string_view text, const std::string& where,
+                                                               std::string& error) {
+    if (!engine::JsonLimits::Accept(text, where, error)) return std::nullopt;
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object() || !json.contains("strokes") || !json["strokes"].is_array()) {
-        error = file.string() + ": not a stroke log (expected {\"strokes\": [...]})";
+        error = where + ": not a stroke log (expected {\"strokes\": [...]})";
         return std::nullopt;
     }
     std::vector<Stroke> strokes;
@@ -25,14 +32,14 @@ std::optional<std::vector<StrokeLog::Stroke>> StrokeLog::LoadFile(const std::fil
             }
             stroke.gesture = entry["gesture"].get<std::string>();
             if (entry.contains("speed") && entry["speed"].is_string()) stroke.speed = entry["speed"].get<std::string>();
-            if (entry.contains("rep") && entry["rep"].is_number_integer()) stroke.rep = entry["rep"].get<int>();
+            if (entry.contains("rep")) stroke.rep = engine::JsonNumbers::ToInteger<int>(entry["rep"]).value_or(stroke.rep);
             if (!entry.contains("points")) throw GestureJson::Error("a stroke without \"points\"");
             stroke.points = GestureJson::ReadPoints(entry["points"], stroke.gesture + " points");
             for (Vector2& p : stroke.points) p.y = -p.y;
             strokes.push_back(std::move(stroke));
         }
     } catch (const GestureJson::Error& e) {
-        error = file.string() + ": " + e.what();
+        error = where + ": " + e.what();
         return std::nullopt;
     }
     return strokes;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "recognition/GestureData.h"
@@ -19,6 +20,8 @@ public:
         std::vector<Vector2> points;  // y already flipped upwards
     };
 
+    // The strokes of one file's text; nothing (and `error` = "<where>: <why>") when it is malformed.
+    static std::optional<std::vector<Stroke>> Parse(std::string_view text, const std::string& where, std::string& error);
     // The strokes of one file; nothing (and `error` set) when it is unreadable or malformed.
     static std::optional<std::vector<Stroke>> LoadFile(const std::filesystem::path& file, std::string& error);
     // Every *.json file of a folder in name order; nothing when the folder or a file is unusable.

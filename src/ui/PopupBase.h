@@ -17,7 +17,7 @@ public:
     engine::Ref<engine::Button> BtnClose;
     // The visible panel, punched when the popup opens.
     engine::Ref<engine::Node> MainObj;
-    engine::UiEvent<> CloseCallback;
+    engine::UiEvent<> CloseCallback{this, "CloseCallback"};
 
     // Activates the popup and punches its panel; showing a shown popup punches again.
     virtual void Show();

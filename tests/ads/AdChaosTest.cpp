@@ -134,8 +134,9 @@ TEST_F(AdChaosTest, AnEventStormFromManyThreadsNeitherCrashesNorPaysTwiceNorLeav
     std::atomic<bool> storming{true};
     std::vector<std::thread> storm;
     std::atomic<std::int64_t> mainThreadActions{0};
+    auto dispatcher = engine::MainThreadDispatcher::Current();
     for (unsigned t = 0; t < 8; ++t) {
-        storm.emplace_back([&storming, &mainThreadActions, t] {
+        storm.emplace_back([&storming, &mainThreadActions, dispatcher, t] {
             std::mt19937 random(t);
             std::atomic<bool>* flags[] = {&GameInfo::IsBannerShowCallback,   &GameInfo::IsInterShowCallback,
                                           &GameInfo::IsInterCloseCallback,   &GameInfo::IsInterLoadedCallback,
@@ -145,7 +146,7 @@ TEST_F(AdChaosTest, AnEventStormFromManyThreadsNeitherCrashesNorPaysTwiceNorLeav
             while (storming) {
                 flags[random() % 10]->store(true);
                 if (random() % 8 == 0) {
-                    engine::MainThreadDispatcher::Instance().Enqueue([&mainThreadActions] { ++mainThreadActions; });
+                    dispatcher->Enqueue([&mainThreadActions] { ++mainThreadActions; });
                 }
                 std::this_thread::sleep_for(std::chrono::microseconds(50 + random() % 200));
             }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <limits>
+
 #include "StartupFixture.h"
 #include "core/AppSettings.h"
+#include "core/BaseControllerJson.h"
 #include "engine/Prefabs.h"
 
 namespace {
@@ -49,6 +54,30 @@ TEST_F(GemTest, AddingLogsAndStores) {
     Hub()->AddGemSilent(5);
     EXPECT_TRUE(engine::Log::RecentContains("==> Gem: slient 5 265"));
     EXPECT_NE(Stored("UserData").find(R"("Gem":265)"), std::string::npos);
+}
+
+TEST_F(GemTest, TheBalanceSaturatesAtThe32BitRangeAndSaysSo) {
+    constexpr int MAX = std::numeric_limits<std::int32_t>::max();
+    constexpr int MIN = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        int start;
+        std::function<void()> change;
+        int expected;
+    } cases[] = {
+        {MAX - 5, [this] { Hub()->AddGem(10); }, MAX},
+        {MAX, [this] { Hub()->AddGemSilent(MAX); }, MAX},
+        {MIN + 1, [this] { Hub()->AddGem(-10); }, MIN},
+        {MAX - 1, [this] { EXPECT_TRUE(Hub()->SpendGem(-10)); }, MAX},
+        {MAX, [this] { Hub()->DiffGem(MIN); }, MAX},
+    };
+    for (const auto& c : cases) {
+        User().SetGem(c.start);
+        engine::Log::ClearRecent();
+        c.change();
+        EXPECT_EQ(User().Gem(), c.expected) << c.start;
+        EXPECT_TRUE(engine::Log::RecentContains("leaves the 32-bit range; the balance is held at " +
+                                                std::to_string(c.expected)));
+    }
 }
 
 TEST_F(GemTest, UtilitiesCloneThroughJsonAndVisitNestedMaps) {

@@ -109,8 +109,31 @@ TEST_F(RemoteConfigTest, DocumentsFromAFileApplyWithTheirErrorGuards) {
              EXPECT_TRUE(ConfigGame::LevelOrderList.empty());
              EXPECT_TRUE(engine::Log::RecentContains("No Config Order"));
          }},
-        {"malformed level order empties it", R"({"level_order": "[\"Level1\","})",
-         [] { EXPECT_TRUE(ConfigGame::LevelOrderList.empty()); }},
+        {"malformed or mistyped lists and maps keep the values in force",
+         R"({"cross_ad_video_rate_product": "[3, 1", "level_order": "[\"Level1\","})",
+         [] {
+             EXPECT_EQ(ConfigGame::LevelOrderList.size(), 431u);
+             EXPECT_FALSE(engine::Log::RecentContains("No Config Order"));
+             EXPECT_TRUE(engine::Log::RecentContains("Level configuration stopped at \"level_order\": malformed JSON"));
+             EXPECT_TRUE(engine::Log::RecentContains("stopped at \"cross_ad_video_rate_product\": malformed JSON"));
+         }},
+        {"a wrong type inside a list keeps the value in force", R"({"level_order": ["Level1", 7]})",
+         [] { EXPECT_EQ(ConfigGame::LevelOrderList.size(), 431u); }},
+        {"numbers beyond their type are refused, not cast",
+         R"({"game_difficulty_control": {"score_detector": 1e300}, "cross_ad_video_rate_product": [1e300],
+             "level_difficult": {"Level2": [60, 50, 4294967296]}})",
+         [] {
+             EXPECT_FLOAT_EQ(ConfigGame::ScoreDetectorDraw, 0.7f);
+             EXPECT_TRUE(ConfigGame::CrossAdVideoRateProduct.empty());
+             EXPECT_TRUE(ConfigGame::LevelDifficultDic.empty());
+             EXPECT_TRUE(engine::Log::RecentContains("\"score_detector\" is not a number within range"));
+             EXPECT_TRUE(engine::Log::RecentContains("holds 4294967296, which is not a 32-bit integer"));
+         }},
+        {"weights after a refused difficulty control", R"({"cross_ad_video_rate_product": [1e300]})",
+         [] {
+             EXPECT_TRUE(ConfigGame::CrossAdVideoRateProduct.empty());
+             EXPECT_TRUE(engine::Log::RecentContains("holds 1e+300, which is not a 32-bit integer"));
+         }},
         {"null lists and maps keep their values",
          R"({"level_order": "null", "level_special": "null", "cross_ad_video_rate_product": "null",
              "cross_ad_scroll_list_item": "null"})",

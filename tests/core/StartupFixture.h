@@ -12,7 +12,6 @@
 #include "GameStateFixture.h"
 #include "core/MainController.h"
 #include "core/RemoteConfigController.h"
-#include "engine/MainThreadDispatcher.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "platform/PlatformServices.h"
@@ -24,24 +23,21 @@ namespace test {
 // the game's scenes, and helpers to step it until the services' threads have answered.
 class StartupFixture : public GameStateFixture {
 protected:
-    void SetUp() override {
-        GameStateFixture::SetUp();
-        engine::MainThreadDispatcher::Instance().Clear();
-    }
     void TearDown() override {
-        world.reset();
+        // The services go first, while the world their threads answer to still exists, as at the
+        // end of a game run.
         platform::Platform::Uninstall();
-        engine::MainThreadDispatcher::Instance().Clear();
+        world.reset();
         GameStateFixture::TearDown();
     }
 
-    // Installs the services and a fresh world, and loads "Boot".
+    // A fresh world, then the services (as the game starts them), and loads "Boot".
     void Launch(platform::PlatformOptions options = {}) {
-        world.reset();
         platform::Platform::Uninstall();
+        world.reset();
         Relaunch();
-        platform::Platform::Install(platform::PlatformServices::CreateLocal(options));
         world = std::make_unique<engine::World>();
+        platform::Platform::Install(platform::PlatformServices::CreateLocal(options));
         RegisterGameSceneBuilders();
         engine::SceneManager::LoadScene("Boot");
     }

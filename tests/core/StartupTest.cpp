@@ -53,6 +53,21 @@ TEST_F(StartupTest, ASecondStartTheSameDayCountsTheSessionOnly) {
     EXPECT_TRUE(engine::Log::RecentContains("User Active: Session - 1, Day - 0, DateTime - 12/2"));
 }
 
+TEST_F(StartupTest, AStoredRecordThatLostIsFirstOpenKeepsItsBalance) {
+    for (const char* record : {R"({"CurrentLevel":12,"Gem":900})", R"({"CurrentLevel":12,"Gem":900,"IsFirstOpen":"no"})"}) {
+        SCOPED_TRACE(record);
+        engine::PlayerPrefs::SetString("UserData", record);
+        engine::Log::ClearRecent();
+        Launch();
+        ASSERT_TRUE(StepUntil([&] { return StartedUp(); }));
+        auto& data = DataManager::Instance();
+        EXPECT_EQ(data.UserData.Gem(), 900);
+        EXPECT_EQ(data.UserData.CurrentLevel(), 12);
+        EXPECT_FALSE(data.UserData.IsFirstOpen());
+        EXPECT_TRUE(engine::Log::RecentContains("==> First open with a stored balance of 900 gems: the balance is kept"));
+    }
+}
+
 TEST_F(StartupTest, AStartAWeekLaterRaisesTheDayCountByOne) {
     Launch();
     ASSERT_TRUE(StepUntil([&] { return StartedUp(); }));

@@ -34,4 +34,45 @@ TEST(GameBinaryTest, RejectsUnknownToolsAndBadFlags) {
     EXPECT_EQ(RunBinary("--headless --frames 1 --now not-a-date --data-dir " + dir.Path().string()), 2);
 }
 
+// The exit code and what the run wrote to stderr.
+std::pair<int, std::string> RunBinaryCapturing(const std::string& arguments, const std::filesystem::path& errors) {
+    const int code = RunBinary(arguments + " 2>" + errors.string() + " #");
+    std::ifstream in(errors);
+    std::stringstream text;
+    text << in.rdbuf();
+    return {code, text.str()};
+}
+
+TEST(GameBinaryTest, RefusesValuesThatWouldMisbehaveWithExitTwoAndAReason) {
+    test::TempDir dir;
+    const std::string data = " --data-dir " + (dir.Path() / "data").string();
+    std::ofstream(dir.Path() / "a-file") << "x";
+    std::filesystem::create_directory(dir.Path() / "empty-assets");
+    const std::pair<std::string, std::string> cases[] = {
+        {"--frames -5" + data, "frames must be a whole number"},
+        {"--seconds -1" + data, "seconds must be a finite number"},
+        {"--seconds nan" + data, "seconds must be a finite number"},
+        {"--seconds inf" + data, "seconds must be a finite number"},
+        {"--seconds 1e308" + data, "seconds must be a finite number"},
+        {"--now 2026-12-22T10:00:00+99:99" + data, "not an ISO date-time"},
+        {"--now 2262-06-01T00:00:00" + data, "not an ISO date-time"},
+        {"--data-dir " + (dir.Path() / "a-file").string(), "is not a folder"},
+        {"--data-dir ''", "the data folder is empty text"},
+        {"--assets " + (dir.Path() / "missing").string() + data, "is not a folder"},
+        {"--assets " + (dir.Path() / "empty-assets").string() + data, "does not hold the game's assets"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        SCOPED_TRACE(arguments);
+        const auto [code, errors] = RunBinaryCapturing("--headless --frames 1 " + arguments, dir.Path() / "err.txt");
+        EXPECT_EQ(code, 2);
+        EXPECT_NE(errors.find(reason), std::string::npos) << errors;
+    }
+}
+
+TEST(GameBinaryTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    test::TempDir dir;
+    const std::string shot = (dir.Path() / "no-such-folder" / "shot.png").string();
+    EXPECT_EQ(RunBinary("--headless --frames 2 --data-dir " + (dir.Path() / "data").string() + " --screenshot " + shot), 1);
+}
+
 }  // namespace

@@ -66,6 +66,8 @@ TEST_F(SceneLoadingTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
     EXPECT_FLOAT_EQ(operation->progress, 0.9f);
     EXPECT_FALSE(operation->isDone);
     EXPECT_EQ(world.ActiveScene().Name(), "Untitled");
+    // The prepared scene counts as loaded while it waits for activation.
+    EXPECT_EQ(SceneManager::SceneCount(), 2);
 
     operation->allowSceneActivation = true;
     world.StepFrames(1);
@@ -73,12 +75,13 @@ TEST_F(SceneLoadingTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
     EXPECT_FLOAT_EQ(operation->progress, 1.0f);
     EXPECT_EQ(world.ActiveScene().Name(), "Second");
     EXPECT_NE(world.FindObjectOfType<Marker>(), nullptr);
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
 }
 
 TEST_F(SceneLoadingTest, DispatcherRunsWorkFromOtherThreadsInOrderNextFrame) {
     std::vector<int> seen;
-    std::thread producer([&] {
-        for (int i = 0; i < 100; ++i) engine::MainThreadDispatcher::Instance().Enqueue([&seen, i] { seen.push_back(i); });
+    std::thread producer([&, dispatcher = engine::MainThreadDispatcher::Current()] {
+        for (int i = 0; i < 100; ++i) dispatcher->Enqueue([&seen, i] { seen.push_back(i); });
     });
     producer.join();
     EXPECT_TRUE(seen.empty());

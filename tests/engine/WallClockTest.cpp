@@ -18,12 +18,16 @@ TEST(WallClockTest, ParsesIsoTextsWithAndWithoutOffsets) {
     EXPECT_EQ(east->utcOffset, minutes(120));
     EXPECT_EQ(east->Date().Local().time_since_epoch() % days(1), system_clock::duration::zero());
 
+    EXPECT_TRUE(WallClock::ParseIso("2200-12-31T23:59:59+14:00"));
+    EXPECT_TRUE(WallClock::ParseIso("1900-01-01T00:00:00-12:00"));
+
     auto fraction = WallClock::ParseIso("2026-12-22T10:30:00.25Z");
     ASSERT_TRUE(fraction);
     EXPECT_EQ(fraction->instant - utc->instant, milliseconds(250));
 
     for (const char* bad : {"", "2026-13-01", "2026-02-30T00:00:00", "2026-12-22T25:00:00", "yesterday",
-                            "2026-12-22T10:30:00+2"}) {
+                            "2026-12-22T10:30:00+2", "2026-12-22T10:30:00+99:99", "2026-12-22T10:30:00+10:60",
+                            "2026-12-22T10:30:00-18:01", "2262-04-12T00:00:00Z", "1677-09-21T00:00:00Z"}) {
         EXPECT_FALSE(WallClock::ParseIso(bad)) << bad;
     }
 }

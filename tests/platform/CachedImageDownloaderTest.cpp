@@ -39,7 +39,6 @@ protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
         engine::Log::ClearRecent();
-        engine::MainThreadDispatcher::Instance().Clear();
         const std::string png = SmallPng(_files.Path());
         ASSERT_FALSE(png.empty());
         _server.Http().Get("/icon.png", [png](const httplib::Request&, httplib::Response& response) {
@@ -61,6 +60,8 @@ protected:
         return loaded.value_or(Loaded{});
     }
 
+    // Answers from the services' threads arrive on this world's frame thread; it goes last.
+    engine::World _world;
     test::TempDir _files;
     test::TempDir _cache;
     test::LocalHttpServer _server;

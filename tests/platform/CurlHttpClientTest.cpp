@@ -16,7 +16,6 @@ class CurlHttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
-        engine::MainThreadDispatcher::Instance().Clear();
         _server.Http().Get("/hello", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("hello there", "text/plain");
         });
@@ -28,6 +27,8 @@ protected:
     }
     void TearDown() override { _server.Stop(); }
 
+    // Answers from the services' threads arrive on this world's frame thread; it goes last.
+    engine::World _world;
     test::LocalHttpServer _server;
     platform::CurlHttpClient _client;
 };
@@ -96,6 +97,19 @@ TEST_F(CurlHttpClientTest, DestroyingTheClientAbortsATransferInFlight) {
     ASSERT_TRUE(test::PumpUntil([&] { return answer.has_value(); }));
     EXPECT_FALSE(answer->Completed());
     EXPECT_NE(answer->error.find("abort"), std::string::npos) << answer->error;
+}
+
+TEST_F(CurlHttpClientTest, CancelAllEndsASilentTransferAndLaterOnesFailWithoutTheNetwork) {
+    std::optional<platform::HttpResponse> answer;
+    std::thread waiting([&] { answer = _client.Get(_server.Url("/slow"), 60s); });
+    while (_server.Requests() == 0) std::this_thread::sleep_for(1ms);
+    _client.CancelAll();
+    waiting.join();  // returns though the server never answered
+    ASSERT_TRUE(answer);
+    EXPECT_NE(answer->error.find("aborted"), std::string::npos) << answer->error;
+    const int requests = _server.Requests();
+    EXPECT_NE(_client.Get(_server.Url("/hello")).error.find("aborted"), std::string::npos);
+    EXPECT_EQ(_server.Requests(), requests);
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ class EventOutletsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
-        engine::MainThreadDispatcher::Instance().Clear();
         // 2026-12-22 10:30:00.250 at UTC+02:00.
         engine::WallClock::SetSource([] {
             return engine::LocalDateTime{std::chrono::system_clock::time_point(std::chrono::milliseconds(1797928200250)),
@@ -32,6 +31,8 @@ protected:
     }
     void TearDown() override { engine::WallClock::SetSource({}); }
 
+    // Answers from the services' threads arrive on this world's frame thread; it goes last.
+    engine::World _world;
     test::TempDir _data;
 };
 

@@ -5,16 +5,18 @@
 #include <thread>
 
 #include "engine/MainThreadDispatcher.h"
+#include "engine/World.h"
 
 namespace test {
 
-// Plays the frame thread: drains the main-thread dispatcher until `done` holds or `longest`
-// passes. Returns whether `done` held.
+// Plays the frame thread: drains the current world's main-thread dispatcher until `done` holds or
+// `longest` passes. Returns whether `done` held.
 inline bool PumpUntil(const std::function<bool()>& done,
                       std::chrono::milliseconds longest = std::chrono::milliseconds(5000)) {
     const auto deadline = std::chrono::steady_clock::now() + longest;
+    const auto dispatcher = engine::MainThreadDispatcher::Current();
     for (;;) {
-        engine::MainThreadDispatcher::Instance().Drain();
+        dispatcher->Drain();
         if (done()) return true;
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "FramePump.h"
 #include "LocalHttpServer.h"
 #include "TestDirs.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/LocalRemoteConfigService.h"
 
@@ -33,7 +35,6 @@ class LocalRemoteConfigServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
-        engine::MainThreadDispatcher::Instance().Clear();
         _sourceFile = _files.Path() / "remote.json";
         std::ofstream(_sourceFile) << DOCUMENT;
         _server.Http().Get("/config.json", [](const httplib::Request&, httplib::Response& response) {
@@ -74,6 +75,8 @@ protected:
         EXPECT_TRUE(test::PumpUntil([&] { return done; }));
     }
 
+    // Answers from the services' threads arrive on this world's frame thread; it goes last.
+    engine::World _world;
     test::TempDir _files;
     test::TempDir _data;
     std::filesystem::path _sourceFile;
@@ -217,6 +220,29 @@ TEST_F(LocalRemoteConfigServiceTest, AFetchInFlightIsPendingAndIsCanceledByShutd
     ASSERT_TRUE(test::PumpUntil([&] { return outcomes.size() == 2; }));
     EXPECT_EQ(outcomes[0], FetchTaskOutcome::Completed);
     EXPECT_EQ(outcomes[1], FetchTaskOutcome::Canceled);
+}
+
+TEST(RemoteConfigStateTest, TimesAndIntervalsOutsideTheClocksRangeAreDamage) {
+    test::TempDir dir;
+    const auto file = dir.Path() / platform::RemoteConfigState::FILE_NAME;
+    platform::RemoteConfigState().Save(file);
+    const auto saved = nlohmann::json::parse(*engine::ReadFileText(file));
+    const std::pair<const char*, nlohmann::json> cases[] = {
+        {"fetchTimeMs", 1e300},
+        {"throttledEndTimeMs", 9'000'000'000'000'000'000LL},
+        {"lastSourceReadMs", -9'000'000'000'000LL},
+        {"minimumFetchIntervalSeconds", -1},
+        {"minimumFetchIntervalSeconds", 1e12},
+    };
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key);
+        auto changed = saved;
+        changed[key] = value;
+        std::ofstream(file) << changed.dump();
+        engine::Log::ClearRecent();
+        platform::RemoteConfigState::Load(file);
+        EXPECT_TRUE(engine::Log::RecentContains("is damaged, starting afresh"));
+    }
 }
 
 TEST_F(LocalRemoteConfigServiceTest, ADamagedStateFileStartsAfresh) {

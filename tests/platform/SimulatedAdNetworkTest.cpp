@@ -64,7 +64,8 @@ void Watch(Ad& ad, Report& report) {
 
 class SimulatedAdNetworkTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::MainThreadDispatcher::Instance().Clear(); }
+    // The frame thread the network's answers go to.
+    engine::World world;
 
     // Loads `count` interstitials one after the other; the outcome of each.
     static std::vector<std::string> Outcomes(platform::SimulatedAdNetwork& network, int count) {
@@ -194,7 +195,6 @@ protected:
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }
-    engine::World world;
 };
 
 TEST_F(AdOverlayTest, AnInterstitialOffersItsCloseButtonOnlyAfterItsWait) {

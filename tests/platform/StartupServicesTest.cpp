@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include "FramePump.h"
+#include "LocalHttpServer.h"
 #include "OutletLines.h"
 #include "TestDirs.h"
 #include "engine/Log.h"
@@ -23,7 +25,6 @@ protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
         engine::Log::ClearRecent();
-        engine::MainThreadDispatcher::Instance().Clear();
     }
 
     static DependencyStatus Check(platform::IServicesDependencyCheck& check) {
@@ -34,6 +35,8 @@ protected:
         return status.value_or(DependencyStatus::UnavailableOther);
     }
 
+    // Answers from the services' threads arrive on this world's frame thread; it goes last.
+    engine::World _world;
     test::TempDir _data;
 };
 
@@ -131,6 +134,26 @@ TEST_F(StartupServicesTest, TheInstalledLocalServicesRunEndToEnd) {
     const auto lines = test::ReadJsonLines(_data.Path() / "analytics.jsonl");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["event"], "loading_start");
+}
+
+TEST_F(StartupServicesTest, ShutdownDoesNotWaitForARemoteSourceThatNeverAnswers) {
+    test::LocalHttpServer server;
+    server.HoldUntilReleased("/config", "{}", 60s);
+    server.Start();
+    engine::Paths::SetDataDir(_data.Path());
+    platform::PlatformOptions options;
+    options.remoteConfigSource = server.Url("/config");
+    platform::Platform::Install(platform::PlatformServices::CreateLocal(options));
+    platform::Platform::Services().remoteConfig->FetchAsync(0s, [](platform::FetchTaskOutcome) {});
+    while (server.Requests() == 0) std::this_thread::sleep_for(1ms);
+
+    const auto start = std::chrono::steady_clock::now();
+    platform::Platform::Uninstall();
+    // Without the cancel this waits for the 10 s fetch timeout.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    engine::Paths::Reset();
+    server.Stop();
+    EXPECT_TRUE(engine::Log::RecentContains("Remote config fetch failed: network error: aborted"));
 }
 
 }  // namespace

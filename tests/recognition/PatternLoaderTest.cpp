@@ -61,6 +61,7 @@ TEST_F(PatternLoaderTest, RefusesBrokenFilesWithFileAndReasonInTheLog) {
         {R"({"id": "x"})", "no \"gesture\""},
         {R"({"gesture": {"lines": [{"points": []}]}})", "empty line"},
         {R"({"gesture": {"lines": [{"points": [[0, "a"]]}]}})", "is not a point"},
+        {R"({"gesture": {"lines": [{"points": [[1e300, 0]]}]}})", "is not a finite point"},
         {R"({"gesture": {"lines": [{"points": [[0, 0]], "closedLine": 1}]}})", "closedLine is not true or false"},
         {R"([1, 2])", "not a JSON object"},
     };

@@ -3,6 +3,7 @@
 #include "GestureFixtures.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
+#include "engine/World.h"
 #include "recognition/LiteralRecognizer.h"
 #include "recognition/Recognizer.h"
 
@@ -14,14 +15,13 @@ using test::Pattern;
 
 class RecognizerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        engine::MainThreadDispatcher::Instance().Clear();
-    }
-    void TearDown() override {
-        engine::MainThreadDispatcher::Instance().Clear();
-        engine::Log::SetEchoToStderr(true);
-    }
+    void SetUp() override { engine::Log::SetEchoToStderr(false); }
+    void TearDown() override { engine::Log::SetEchoToStderr(true); }
+
+    // Delivers what was handed to the frame thread, as the start of a frame does.
+    void DrainFrameThread() { world.Dispatcher()->Drain(); }
+
+    engine::World world;
 };
 
 TEST_F(RecognizerTest, PreparedPatternsFollowEditsMadeInPlace) {
@@ -73,10 +73,10 @@ TEST_F(RecognizerTest, AsyncResultArrivesOnTheNextFrame) {
         ++calls;
     });
     EXPECT_EQ(calls, 0);
-    engine::MainThreadDispatcher::Instance().Drain();
+    DrainFrameThread();
     ASSERT_EQ(calls, 1);
     EXPECT_EQ(delivered->gesture, circle);
-    engine::MainThreadDispatcher::Instance().Drain();
+    DrainFrameThread();
     EXPECT_EQ(calls, 1);
 }
 
@@ -87,7 +87,7 @@ TEST_F(RecognizerTest, AsyncResultIsDroppedWithItsRecognizer) {
         recognizer.patterns = {Pattern("Bar", {Line({{0, 0}, {1, 0}})})};
         recognizer.RecognizeAsync(Drawing({Line({{0, 0}, {1, 0}})}), [&](auto) { ++calls; });
     }
-    engine::MainThreadDispatcher::Instance().Drain();
+    DrainFrameThread();
     EXPECT_EQ(calls, 0);
 }
 

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 
 #include "engine/JsonLimits.h"
+#include "engine/JsonNumbers.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/skeleton/SkeletonErrors.h"
@@ -22,16 +22,16 @@ float Number(const json& object, const char* key, float fallback, const std::str
     if (!object.contains(key)) return fallback;
     const json& value = object.at(key);
     if (!value.is_number()) Fail(where, std::string("\"") + key + "\" must be a number");
-    const auto number = value.get<double>();
-    if (!std::isfinite(number)) Fail(where, std::string("\"") + key + "\" must be finite");
-    return static_cast<float>(number);
+    const auto number = JsonNumbers::ToFloat(value);
+    if (!number) Fail(where, std::string("\"") + key + "\" must be finite");
+    return *number;
 }
 
 Vector2 Pair(const json& object, const char* key, Vector2 fallback, const std::string& where) {
     if (!object.contains(key)) return fallback;
     const json& value = object.at(key);
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number() ||
-        !std::isfinite(value[0].get<double>()) || !std::isfinite(value[1].get<double>())) {
+        !JsonNumbers::ToFloat(value[0]) || !JsonNumbers::ToFloat(value[1])) {
         Fail(where, std::string("\"") + key + "\" must be [x, y]");
     }
     return {value[0].get<float>(), value[1].get<float>()};
@@ -46,7 +46,7 @@ std::vector<Keyframe> Keys(const json& list, std::size_t values, const std::stri
             Fail(where, values == 1 ? "a key is [time, degrees]" : "a key is [time, x, y]");
         }
         for (const json& number : key) {
-            if (!number.is_number() || !std::isfinite(number.get<double>())) Fail(where, "keys hold finite numbers");
+            if (!JsonNumbers::ToFloat(number)) Fail(where, "keys hold finite numbers");
         }
         Keyframe frame{key[0].get<float>(), {key[1].get<float>(), values == 2 ? key[2].get<float>() : 0.0f}};
         if (frame.time < 0) Fail(where, "key times are not negative");

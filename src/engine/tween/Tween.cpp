@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/CallbackGuard.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -110,7 +111,7 @@ void Tween::GoTo(double position) {
     if (!_begun) {
         _begun = true;
         Begin();
-        Invoke(_onStart);
+        Invoke(_onStart, "Tween OnStart");
         if (!IsActive()) return;
     }
     _started = true;
@@ -135,20 +136,20 @@ void Tween::GoTo(double position) {
         Render(_duration);
         while (_completedLoops < loop) {
             ++_completedLoops;
-            Invoke(_onStepComplete);
+            Invoke(_onStepComplete, "Tween OnStepComplete");
             if (!IsActive()) return;
         }
         OnLoopRestart();
     }
     Render(loopTime);
-    Invoke(_onUpdate);
+    Invoke(_onUpdate, "Tween OnUpdate");
     if (!IsActive() || !finished) return;
 
     _completedLoops = _loops;
-    Invoke(_onStepComplete);
+    Invoke(_onStepComplete, "Tween OnStepComplete");
     if (!IsActive()) return;
     _complete = true;
-    Invoke(_onComplete);
+    Invoke(_onComplete, "Tween OnComplete");
     // A tween inside a sequence may be replayed by the sequence's next loop; only the outermost
     // tween is done for good here.
     if (!_nested) Finish();
@@ -158,18 +159,18 @@ void Tween::FinishLoopAndComplete() {
     GoTo(std::max(_position, static_cast<double>(_delay)));
     if (!IsActive()) return;
     Render(_duration);
-    Invoke(_onUpdate);
+    Invoke(_onUpdate, "Tween OnUpdate");
     if (!IsActive()) return;
     ++_completedLoops;
-    Invoke(_onStepComplete);
+    Invoke(_onStepComplete, "Tween OnStepComplete");
     if (!IsActive()) return;
     _complete = true;
-    Invoke(_onComplete);
+    Invoke(_onComplete, "Tween OnComplete");
     if (!_nested) Finish();
 }
 
 void Tween::Finish() {
-    Invoke(_onKill);
+    Invoke(_onKill, "Tween OnKill");
     if (!_nested) ReleaseCallbacks();
 }
 
@@ -196,11 +197,11 @@ void Tween::ReleaseCallbacks() {
     _onKill = nullptr;
 }
 
-void Tween::Invoke(const Callback& callback) {
+void Tween::Invoke(const Callback& callback, const char* what) const {
     if (!callback) return;
     // A callback may kill its own tween, which drops the callbacks: run a copy.
     Callback running = callback;
-    running();
+    CallbackGuard::Run(what, Target(), running);
 }
 
 }  // namespace engine

@@ -107,7 +107,8 @@ private:
     void FinishLoopAndComplete();
     // Back to the state before its delay, keeping the start values it read.
     void ResetForReplay();
-    static void Invoke(const Callback& callback);
+    // Runs a callback under the engine's error policy, naming the target should it throw.
+    void Invoke(const Callback& callback, const char* what) const;
 
     float _delay = 0;
     int _loops = 1;

@@ -1,51 +1,23 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/Log.h"
 #include "engine/World.h"
 
 namespace engine {
-namespace {
-
-// The managers of the live worlds. Each manager is owned by its world's tween hook, so it dies
-// with the world and takes its entry along.
-std::map<const World*, TweenManager*>& Registry() {
-    static std::map<const World*, TweenManager*> registry;
-    return registry;
-}
-
-}  // namespace
 
 TweenManager::~TweenManager() {
-    if (_world != nullptr) Registry().erase(_world);
     // A callback may hold its own tween (a sequence that kills itself when done); with the world
     // gone nothing will end those tweens, so break the cycles here.
     for (const TweenPtr& tween : _tweens) tween->ReleaseCallbacks();
 }
 
-TweenManager& TweenManager::Of(World& world) {
-    auto& registry = Registry();
-    if (auto found = registry.find(&world); found != registry.end()) return *found->second;
-    auto manager = std::make_shared<TweenManager>();
-    manager->_world = &world;
-    registry[&world] = manager.get();
-    World* owner = &world;
-    world.AddHook(FramePhase::Tweens, [manager, owner] { manager->Update(owner->DeltaTime()); });
-    return *manager;
-}
+TweenManager& TweenManager::Of(World& world) { return world.Tweens(); }
 
 TweenManager* TweenManager::Current() {
     World* world = World::TryCurrent();
-    return world != nullptr ? &Of(*world) : nullptr;
-}
-
-TweenManager* TweenManager::CurrentIfAny() {
-    World* world = World::TryCurrent();
-    if (world == nullptr) return nullptr;
-    auto found = Registry().find(world);
-    return found != Registry().end() ? found->second : nullptr;
+    return world != nullptr ? &world->Tweens() : nullptr;
 }
 
 void TweenManager::Add(const TweenPtr& tween) {

@@ -11,7 +11,7 @@ namespace engine {
 class Object;
 class World;
 
-// Plays the tweens of one world: every frame, in the world's tween phase (after routines, before
+// Plays the tweens of one world, which owns it: every frame, in the world's tween phase (after routines, before
 // rendering), each playing tween advances by the frame's delta time. A tween created during a
 // frame, before the tween phase, already advances in that frame. Tweens created inside a tween
 // callback first move in the next frame. Frame thread only.
@@ -22,13 +22,10 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // The manager of `world`, made and hooked into its frame on first use; it lives as long as
-    // the world.
+    // The manager of `world` (the same as `world.Tweens()`).
     static TweenManager& Of(World& world);
-    // The manager of the current world, made on first use; null when no world exists.
+    // The manager of the current world; null when no world exists.
     static TweenManager* Current();
-    // The manager of the current world only if one was already made (kills need no new one).
-    static TweenManager* CurrentIfAny();
 
     // Schedules a new top-level tween (a tween already inside a sequence is refused).
     void Add(const TweenPtr& tween);
@@ -48,7 +45,6 @@ private:
     void DropFinished();
 
     std::vector<TweenPtr> _tweens;
-    World* _world = nullptr;
     int _passes = 0;
 };
 

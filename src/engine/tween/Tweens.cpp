@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/World.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -30,12 +31,23 @@ Access<T> AccessOf(Owner& owner, Get get, Set set) {
             }};
 }
 
-// Makes the tween, targets the owner and schedules it.
+// The tween manager of the world `target` lives in (the current one for a target not yet live);
+// null, with the error line of a missing world, when there is none.
+TweenManager* ManagerFor(const Object* target, const char* action) {
+    World* world = World::For(target, action);
+    return world != nullptr ? &world->Tweens() : nullptr;
+}
+
+void ScheduleOn(TweenManager* manager, const TweenPtr& tween) {
+    if (manager != nullptr) manager->Add(tween);
+}
+
+// Makes the tween, targets the owner and schedules it in the owner's world.
 template <class Made, class Owner, class T, class... Args>
 std::shared_ptr<Made> StartOn(Owner& owner, Access<T> access, Args&&... args) {
     auto tween = std::make_shared<Made>(std::move(access.getter), std::move(access.setter), std::forward<Args>(args)...);
     tween->SetTarget(&owner);
-    Tweens::Schedule(tween);
+    ScheduleOn(ManagerFor(&owner, "A tween"), tween);
     return tween;
 }
 
@@ -57,7 +69,7 @@ Access<Vector3> LocalScale(Node& node) {
 // A punch played again before the last one has settled (a popup shown while it still bounces)
 // must swing about the same rest: the running punch ends first, putting the value back there.
 void CompleteRunningPunch(Node& node, PunchTweener::Channel channel) {
-    TweenManager* manager = TweenManager::CurrentIfAny();
+    TweenManager* manager = ManagerFor(&node, "A punch tween");
     if (manager == nullptr) return;
     for (const TweenPtr& tween : manager->TweensOf(&node)) {
         const auto* punch = dynamic_cast<const PunchTweener*>(tween.get());
@@ -67,13 +79,7 @@ void CompleteRunningPunch(Node& node, PunchTweener::Channel channel) {
 
 }  // namespace
 
-void Tweens::Schedule(const TweenPtr& tween) {
-    if (TweenManager* manager = TweenManager::Current()) {
-        manager->Add(tween);
-    } else {
-        Log::Error("A tween was made with no world to play it");
-    }
-}
+void Tweens::Schedule(const TweenPtr& tween) { ScheduleOn(ManagerFor(nullptr, "A tween"), tween); }
 
 std::shared_ptr<Sequence> Tweens::CreateSequence() {
     auto sequence = std::make_shared<Sequence>();
@@ -156,17 +162,17 @@ std::shared_ptr<Tweener<float>> Tweens::Fade(CanvasGroup& group, float endAlpha,
 }
 
 int Tweens::Kill(const Object& target, bool complete) {
-    TweenManager* manager = TweenManager::CurrentIfAny();
+    TweenManager* manager = ManagerFor(&target, "Tweens::Kill");
     return manager != nullptr ? manager->Kill(&target, complete) : 0;
 }
 
 int Tweens::KillAll(bool complete) {
-    TweenManager* manager = TweenManager::CurrentIfAny();
+    TweenManager* manager = ManagerFor(nullptr, "Tweens::KillAll");
     return manager != nullptr ? manager->KillAll(complete) : 0;
 }
 
 bool Tweens::IsTweening(const Object& target) {
-    TweenManager* manager = TweenManager::CurrentIfAny();
+    TweenManager* manager = ManagerFor(&target, "Tweens::IsTweening");
     return manager != nullptr && manager->IsTweening(&target);
 }
 

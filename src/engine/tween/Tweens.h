@@ -18,8 +18,9 @@ class Graphic;
 class Node;
 class Object;
 
-// The tweening facility of the current world: every function here makes a tween, schedules it on
-// the current world's tween manager and hands it back for more settings:
+// The tweening facility: every function here makes a tween, schedules it on the tween manager of
+// the world its target lives in (the current world for `To`, sequences and targets not yet live)
+// and hands it back for more settings:
 //   Tweens::Scale(node, 1.0f, 0.3f)->SetEase(Ease::OutBounce);
 //   Tweens::Move(icon, target, 0.8f)->SetEase(Ease::InBack).SetDelay(0.5f).OnComplete(done);
 // Node shortcuts target the node, so `Kill(node)` stops them and they stop silently when the node

@@ -9,7 +9,7 @@ namespace engine {
 // interactable.
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    UiEvent<> onClick;
+    UiEvent<> onClick{this, "onClick"};
     void OnPointerClick(PointerEventData& eventData) override;
     // Clicks it as a tap would (tools, tests, keyboard shortcuts).
     void Press();

@@ -10,22 +10,21 @@
 
 namespace engine {
 
-namespace {
-EventSystem* g_current = nullptr;
-}  // namespace
-
-EventSystem::EventSystem(World& world) : _world(world), _previous(g_current) {
-    g_current = this;
+EventSystem::EventSystem(World& world) : _world(world), _previous(world.Events()) {
+    _world.SetEvents(this);
     _pointer.pointerId = -1;
-    _hook = _world.AddHook(FramePhase::Input, [this] { Process(); });
+    _hook = _world.AddHook(FramePhase::Input, [this] { Process(); }, "EventSystem");
 }
 
 EventSystem::~EventSystem() {
     _world.RemoveHook(_hook);
-    if (g_current == this) g_current = _previous;
+    if (_world.Events() == this) _world.SetEvents(_previous);
 }
 
-EventSystem* EventSystem::Current() { return g_current; }
+EventSystem* EventSystem::Current() {
+    World* world = World::TryCurrent();
+    return world != nullptr ? world->Events() : nullptr;
+}
 
 void EventSystem::InjectPointerDown(Vector2 position) { _queue.push_back(Input{InputKind::Down, position, {}, {}}); }
 void EventSystem::InjectPointerMove(Vector2 position) { _queue.push_back(Input{InputKind::Move, position, {}, {}}); }

@@ -31,7 +31,8 @@ struct RaycastResult {
 //           being dragged;
 //   up    → pointer-up to the pressed node, click when released over the same handler and still
 //           eligible, drop on the node under the pointer and end-drag to the dragged node.
-// Enter and exit follow the node under the pointer. Only one event system is current at a time.
+// Enter and exit follow the node under the pointer. It is a service of its world: one event system
+// routes a world's input at a time (`World::Events`).
 class EventSystem {
 public:
     explicit EventSystem(World& world);
@@ -39,6 +40,7 @@ public:
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
 
+    // The event system of the current world; null when there is none.
     static EventSystem* Current();
 
     float pixelDragThreshold = 10;

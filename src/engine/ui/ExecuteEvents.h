@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/CallbackGuard.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
 
@@ -25,7 +26,8 @@ bool CanHandle(const Node& node) {
     return !HandlersOn<H>(node).empty();
 }
 
-// Calls `call(handler)` on every handler of type H on `node`; true when there was one.
+// Calls `call(handler)` on every handler of type H on `node`; true when there was one. A handler
+// that throws is logged and the rest of the input still goes where it should.
 template <class H, class Call>
 bool Execute(Node* node, Call&& call) {
     if (node == nullptr) return false;
@@ -33,7 +35,7 @@ bool Execute(Node* node, Call&& call) {
     for (const Ref<Component>& ref : handlers) {
         Component* component = ref.Get();
         if (component == nullptr || !component->IsActiveAndEnabled()) continue;
-        call(*dynamic_cast<H*>(component));
+        CallbackGuard::Run("Input handler", component, [&] { call(*dynamic_cast<H*>(component)); });
     }
     return !handlers.empty();
 }

@@ -147,7 +147,7 @@ void InputField::OnDisable() {
 
 void InputField::Update() {
     Selectable::Update();
-    const World* world = World::TryCurrent();
+    const World* world = GetWorld();
     const bool caret = _focused && world != nullptr &&
                        std::fmod(world->Now(), 2 * CARET_BLINK_SECONDS) < CARET_BLINK_SECONDS;
     if (caret != _caretShown) {

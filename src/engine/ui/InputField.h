@@ -30,8 +30,8 @@ public:
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
 
-    UiEvent<const std::string&> onValueChanged;
-    UiEvent<const std::string&> onEndEdit;
+    UiEvent<const std::string&> onValueChanged{this, "onValueChanged"};
+    UiEvent<const std::string&> onEndEdit{this, "onEndEdit"};
 
     const std::string& text() const { return _text; }
     // Sets the text as given (no content check) and raises `onValueChanged` when it changes.

@@ -46,14 +46,15 @@ void LayoutRebuilder::Unregister(LayoutGroup& group) {
                  groups.end());
 }
 
-void LayoutRebuilder::RebuildDirty(World& /*world*/) {
+void LayoutRebuilder::RebuildDirty(World& world) {
     auto& groups = Groups();
     groups.erase(std::remove_if(groups.begin(), groups.end(), [](const Ref<LayoutGroup>& g) { return !g; }),
                  groups.end());
     std::vector<LayoutGroup*> dirty;
     for (const Ref<LayoutGroup>& ref : groups) {
         LayoutGroup* g = ref.Get();
-        if (g->IsActiveAndEnabled() && g->IsDirty()) dirty.push_back(g);
+        // Each world lays out its own groups, in its own frame.
+        if (g->GetWorld() == &world && g->IsActiveAndEnabled() && g->IsDirty()) dirty.push_back(g);
     }
     if (dirty.empty()) return;
     // Note first: a group whose pass changes a child's activity is looked at again next time.

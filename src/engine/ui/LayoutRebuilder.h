@@ -5,7 +5,7 @@ namespace engine {
 class LayoutGroup;
 class World;
 
-// Runs the layout pass over every enabled layout group that is dirty.
+// Runs the layout pass over every enabled layout group of a world that is dirty.
 class LayoutRebuilder {
 public:
     static void RebuildDirty(World& world);

@@ -16,7 +16,7 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-    UiEvent<float> onValueChanged;
+    UiEvent<float> onValueChanged{this, "onValueChanged"};
     Ref<Node> fillRect;
     Ref<Node> handleRect;
     Direction direction = Direction::LeftToRight;

@@ -12,7 +12,7 @@ class Graphic;
 // shows only while on.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
-    UiEvent<bool> onValueChanged;
+    UiEvent<bool> onValueChanged{this, "onValueChanged"};
     Ref<Graphic> graphic;
 
     bool isOn() const { return _isOn; }

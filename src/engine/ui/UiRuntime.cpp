@@ -14,7 +14,7 @@ UiRuntime::UiRuntime(World& world, SDL_Renderer* renderer, int width, int height
       _events(std::make_unique<EventSystem>(world)),
       _renderer(std::make_unique<Renderer>(renderer)) {
     Screen::SetSize(width, height);
-    _renderHook = _world.AddHook(FramePhase::Render, [this] { _renderer->DrawFrame(_world); });
+    _renderHook = _world.AddHook(FramePhase::Render, [this] { _renderer->DrawFrame(_world); }, "UiRuntime");
     _events->SetTextInputListener([](bool on) {
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
         if (on) SDL_StartTextInput();
