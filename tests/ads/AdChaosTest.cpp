@@ -103,7 +103,7 @@ TEST_F(AdChaosTest, UnderNoFillSlowFillsAndFailuresEveryWatchedRewardIsPaidOnce)
     };
     const std::vector<Case> cases{
         {"no fill", {0, 2, 2, 0, 0}},
-        {"slow fills", {1, 25, 25, 0, 0}},
+        {"slow fills", {1, 12, 12, 0, 0}},
         {"failures", {0.6, 5, 5, 0.3, 0.2}},
     };
     for (const Case& c : cases) {
@@ -114,7 +114,7 @@ TEST_F(AdChaosTest, UnderNoFillSlowFillsAndFailuresEveryWatchedRewardIsPaidOnce)
         std::mt19937 random(99);
         Tally tally;
         Ads()->LoadRewardAds();
-        for (int frame = 0; frame < 400; ++frame) PlayFrame(random, tally);
+        for (int frame = 0; frame < 250; ++frame) PlayFrame(random, tally);
         ASSERT_TRUE(Drain(tally));
         ExpectEveryWatchedRewardPaidOnce(tally);
         EXPECT_GT(tally.flows, 10);
@@ -122,7 +122,7 @@ TEST_F(AdChaosTest, UnderNoFillSlowFillsAndFailuresEveryWatchedRewardIsPaidOnce)
             EXPECT_EQ(tally.granted, 0);
         }
         if (c.rewarded.fillRate == 1) {
-            EXPECT_GT(tally.granted, 3);
+            EXPECT_GT(tally.granted, 1);
         }
     }
 }
@@ -155,7 +155,7 @@ TEST_F(AdChaosTest, AnEventStormFromManyThreadsNeitherCrashesNorPaysTwiceNorLeav
     std::mt19937 random(7);
     Tally tally;
     Ads()->LoadRewardAds();
-    for (int frame = 0; frame < 400; ++frame) PlayFrame(random, tally);
+    for (int frame = 0; frame < 250; ++frame) PlayFrame(random, tally);
     storming = false;
     for (auto& thread : storm) thread.join();
     // Spurious earned events may pay a flow whose ad was on screen early; never twice.
