@@ -15,6 +15,8 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 mkdir -p "$build/findings" "$build/logs"
+# Targets that write files (the store) do it in memory where the machine allows.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 run_one() {
   local target=$1 corpus="$build/corpus/$1" seeds="tests/fuzz/$1"
   mkdir -p "$corpus"

@@ -6,6 +6,7 @@
 #include "core/ConfigGame.h"
 #include "core/DataManager.h"
 #include "core/MainController.h"
+#include "engine/CallbackGuard.h"
 #include "engine/Log.h"
 #include "platform/PlatformServices.h"
 
@@ -55,36 +56,34 @@ void AnalyticController::LogToAnalyticsService(const std::string& eventName, con
 
 void AnalyticController::Send(const std::string& eventName, const platform::EventParams& params) {
     if (!ConfigGame::EnableAnalytics) return;
-    try {
+    // Analytics never disturbs the game: a lost event (with its log line) is better than a failed
+    // caller.
+    engine::CallbackGuard::Run("Analytics event", eventName, [&] {
         LogToAnalyticsService(eventName, params);
         if (platform::ISocialSdk* social = ActiveSocialSdk()) social->LogAppEvent(eventName, 1.0, params);
         LogDic(eventName, params);
-    } catch (...) {
-        // Analytics never disturbs the game: a lost event is better than a failed caller.
-    }
+    });
 }
 
 void AnalyticController::SocialLogEvent(const std::string& eventName, const std::optional<platform::EventParam>& param) {
     if (!ConfigGame::EnableAnalytics) return;
-    try {
+    engine::CallbackGuard::Run("Social event", eventName, [&] {
         platform::ISocialSdk* social = ActiveSocialSdk();
         if (social == nullptr) return;
         std::optional<platform::EventParams> params;
         if (param && !param->name.empty()) params = platform::EventParams{*param};
         social->LogAppEvent(eventName, 1.0, params);
         LogDic(eventName, params);
-    } catch (...) {
-    }
+    });
 }
 
 // --- generic forms ---------------------------------------------------------------------------
 
 void AnalyticController::LogSingle(const std::string& eventName, const std::optional<platform::EventParam>& param) {
     if (!ConfigGame::EnableAnalytics) return;
-    try {
+    engine::CallbackGuard::Run("Analytics event", eventName, [&] {
         LogToAnalyticsService(eventName, param ? platform::EventParams{*param} : platform::EventParams{});
-    } catch (...) {
-    }
+    });
     SocialLogEvent(eventName, param);
 }
 

@@ -22,6 +22,9 @@ struct GameOptions {
     std::string ads;
     bool offline = false;
     std::string adPreview;
+    std::string level;
+    bool solved = false;
+    bool debugUi = false;
 };
 
 void AddGameOptions(CLI::App& cli, GameOptions& options);

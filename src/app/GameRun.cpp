@@ -4,6 +4,7 @@
 
 #include "app/AdOptions.h"
 #include "app/AdPreview.h"
+#include "app/LevelRun.h"
 #include "app/OptionChecks.h"
 #include "app/UiGallery.h"
 #include "core/ConfigDebug.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/UiRuntime.h"
 #include "platform/PlatformServices.h"
 #include "scenes/GameScenes.h"
+#include "scenes/LevelScene.h"
 
 namespace app {
 namespace {
@@ -39,6 +41,7 @@ int RunGame(const GameOptions& options) {
         return 2;
     }
     engine::Log::OpenFile(engine::Paths::DataDir() / "sketchfill.log");
+    if (!options.level.empty()) return RunLevel(options);
     if (!options.now.empty()) {
         auto start = engine::WallClock::ParseIso(options.now);
         if (!start) {
@@ -76,6 +79,7 @@ int RunGame(const GameOptions& options) {
         return application.Run();
     }
     if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;
+    SetLevelDebugUi(options.debugUi);
     platform::PlatformOptions platformOptions = ToPlatformOptions(options);
     if (!ApplyAdOptions(options, headless, platformOptions)) return 2;
     if (!options.adPreview.empty()) {

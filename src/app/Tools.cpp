@@ -3,7 +3,9 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/CheckLevelsCommand.h"
 #include "app/EvalPatternsCommand.h"
+#include "app/JudgeCommand.h"
 #include "app/RecognizeCommand.h"
 #include "app/SynthSoundsCommand.h"
 
@@ -22,6 +24,8 @@ constexpr ToolEntry TOOLS[] = {
     {"recognize", "recognise a drawing against patterns (--stroke S.json --pattern P.json ...)", &RunRecognizeCommand},
     {"eval-patterns", "judge patterns against recorded strokes (--strokes DIR --map gesture=Pattern,...)",
      &RunEvalPatternsCommand},
+    {"check-levels", "prove every level loads and is solvable ([NAME...] [--json] [--strokes DIR])", &RunCheckLevelsCommand},
+    {"judge", "judge one stroke on one level (--level NAME --stroke FILE)", &RunJudgeCommand},
 };
 
 }  // namespace

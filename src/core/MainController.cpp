@@ -12,6 +12,7 @@
 #include "core/ConfigGame.h"
 #include "core/DATA_RESOURCES.h"
 #include "core/DataManager.h"
+#include "engine/CallbackGuard.h"
 #include "engine/FrameSettings.h"
 #include "core/GameInfo.h"
 #include "core/RemoteConfigController.h"
@@ -262,12 +263,13 @@ bool MainController::CheckInternetReachable() {
 }
 
 std::string MainController::GetHtmlFromUri(const std::string& resource) {
-    try {
+    // A failing probe reads as no connection, with the reason in the log.
+    std::string html;
+    engine::CallbackGuard::Run("Internet probe", resource, [&] {
         platform::IHttpClient* http = Services().http.get();
-        return http != nullptr ? HtmlPrefix(http->Get(resource)) : "";
-    } catch (...) {
-        return "";
-    }
+        if (http != nullptr) html = HtmlPrefix(http->Get(resource));
+    });
+    return html;
 }
 
 std::string MainController::ConnectionVerdict(const std::string& html) {

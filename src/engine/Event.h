@@ -49,7 +49,9 @@ public:
 
     void Invoke(Args... args) const {
         const auto snapshot = _listeners;
-        for (const auto& [id, listener] : snapshot) {
+        for (const auto& entry : snapshot) {
+            // A named reference, not a structured binding: clang before 16 cannot capture those.
+            const Listener& listener = entry.second;
             if (listener) CallbackGuard::Run(_name, _owner, [&] { listener(args...); });
         }
     }

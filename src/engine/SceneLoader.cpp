@@ -67,7 +67,9 @@ void SceneLoader::RemoveLoadedListener(int id) { _loadedListeners.erase(id); }
 
 void SceneLoader::NotifyLoaded(Scene& scene) {
     auto listeners = _loadedListeners;
-    for (auto& [id, listener] : listeners) {
+    for (auto& entry : listeners) {
+        // A named reference, not a structured binding: clang before 16 cannot capture those.
+        auto& listener = entry.second;
         CallbackGuard::Run("Scene-loaded listener", scene.Name(), [&] { listener(scene); });
     }
 }

@@ -23,6 +23,7 @@
 #include "scenes/AdControllerNode.h"
 #include "scenes/BootController.h"
 #include "scenes/HudLayout.h"
+#include "scenes/LevelScene.h"
 #include "scenes/LoadingController.h"
 #include "ui/ButtonEffect.h"
 
@@ -136,6 +137,7 @@ void RegisterGameSceneBuilders() {
     engine::SceneManager::Register("Boot", BuildBootScene);
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register("Game", BuildGameScene);
+    RegisterLevelScenes();
     RegisterIconGemTemplate();
     InstantPlay::ButtonEffect::AddToEveryLoadedScene();
 }

@@ -9,10 +9,12 @@
 #include "core/MainController.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelSceneManager.h"
+#include "puzzle/GameController.h"
 #include "puzzle/HandPointHint.h"
 #include "ui/ButtonHintAd.h"
 #include "ui/PopupAddGem.h"
@@ -57,6 +59,13 @@ AdController* Ads() {
 LevelSceneManager* LevelFlow() {
     MainController* hub = BaseController::MainController();
     return hub != nullptr ? hub->LevelSceneManager.Get() : nullptr;
+}
+
+// The game controller of the loaded level, looked up by type; the steps that need it are skipped
+// while there is none.
+GameController* LevelGame(const engine::Component& from) {
+    engine::World* world = from.GetWorld();
+    return world != nullptr ? world->FindObjectOfType<GameController>() : nullptr;
 }
 
 int LevelNumber() { return DataManager::Instance().UserData.CurrentLevel() + 1; }
@@ -249,6 +258,7 @@ void UIGameController::OnHintPressed() {
         if (PopupController* popups = Popups()) ShowPopup(popups->PopupAddGem);
         return;
     }
+    if (GameController* game = LevelGame(*this)) game->ShowHint();
     SetShown(BtnHint, false);
     if (AnalyticController* analytics = Analytics()) {
         analytics->LogEvent("gameplay_hint", "level_name", LevelNumber());
@@ -269,6 +279,7 @@ void UIGameController::OnHintAdsPressed() {
 }
 
 void UIGameController::HintAdReward() {
+    if (GameController* game = LevelGame(*this)) game->ShowHint();
     SetShown(BtnHintAds, false);
     if (AnalyticController* analytics = Analytics()) {
         analytics->LogWatchVideoAd("Hint", "Hint");
@@ -277,6 +288,7 @@ void UIGameController::HintAdReward() {
 }
 
 void UIGameController::OnNextPressed() {
+    if (GameController* game = LevelGame(*this)) game->HideAll();
     // The level load does not wait for the interstitial.
     if (AdController* ads = Ads()) ads->ShowFullAdsWithMinDelay();
     if (LevelSceneManager* flow = LevelFlow()) flow->LoadNextLevel();

@@ -4,6 +4,8 @@
 #include "analytics/AnalyticController.h"
 #include "core/ConfigGame.h"
 #include "engine/ui/Button.h"
+#include "puzzle/GameController.h"
+#include "puzzle/HintObject.h"
 #include "ui/UIGameController.h"
 
 namespace {
@@ -40,18 +42,24 @@ TEST_F(AdHudTest, ClaimMorePaysTheBonusGemsAfterTheWatchedAd) {
 
 TEST_F(AdHudTest, TheHintForAnAdIsGivenOnlyForAWatchedAd) {
     ConfigGame::EnableMoneyInGame = false;  // the hint button is the ad one
-    LaunchWithAds();
+    ConfigGame::LevelForTutorial = 0;
+    LaunchWithAds(QuickNetwork(), false, /*realLevels=*/true);
     WaitForRewarded();
     world->StepSeconds(1);
+    auto* game = world->FindObjectOfType<GameController>();
+    ASSERT_TRUE(game != nullptr && game->HintObject);
+    auto dots = [&] { return game->HintObject->GetNode().ChildCount(); };
     ASSERT_TRUE(Hud().BtnHintAds->GetNode().ActiveSelf());
     Hud().BtnHintAds->Press();
     WatchAndClose(0.2);  // closed early
     EXPECT_TRUE(Hud().BtnHintAds->GetNode().ActiveSelf());
+    EXPECT_EQ(dots(), 0u);
 
     WaitForRewarded();
     Hud().BtnHintAds->Press();
     WatchAndClose();
     EXPECT_FALSE(Hud().BtnHintAds->GetNode().ActiveSelf());
+    EXPECT_GT(dots(), 0u) << "the hint's dots show";
     EXPECT_TRUE(AnyContains(OutletLines("analytics.jsonl"), R"("event":"gameplay_hint")"));
 }
 
@@ -67,12 +75,13 @@ TEST_F(AdHudTest, NextShowsAnInterstitialWhenTheRulesAllowAndTheLevelLoadDoesNot
     AtSecondsAfterStart(30);
     engine::Log::ClearRecent();
     Hud().SetUIOnWin();
+    engine::Ref<engine::Node> levelBefore = world->ActiveScene().Roots().front().get();
     Hud().BtnNext->Press();
     ASSERT_NE(Overlay(), nullptr);
     EXPECT_FALSE(Overlay()->GetSpec().isRewarded);
     EXPECT_TRUE(engine::Log::RecentContains("==> Show Full Ads Delay"));
     world->StepFrames(2);
-    EXPECT_TRUE(InScene("Level1")) << "the next level loaded under the ad";
+    EXPECT_FALSE(levelBefore) << "the level scene was replaced under the ad";
     WatchAndClose();
     EXPECT_EQ(Overlay(), nullptr);
 }

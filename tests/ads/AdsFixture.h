@@ -32,17 +32,20 @@ protected:
         return settings;
     }
 
-    void LaunchWithAds(platform::AdNetworkSettings settings = QuickNetwork(), bool offline = false) {
+    // `realLevels`: the shipped level scenes; otherwise an empty "Level1" stands in for them.
+    void LaunchWithAds(platform::AdNetworkSettings settings = QuickNetwork(), bool offline = false,
+                       bool realLevels = false) {
         platform::PlatformOptions options;
         options.adNetwork = settings;
         options.offline = offline;
         Launch(options);
-        // A level to play, so the level flow settles on it at once.
-        engine::SceneManager::Register("Level1", [](engine::Scene& scene) { scene.CreateRoot("Level1"); });
+        if (!realLevels) {
+            engine::SceneManager::Register("Level1", [](engine::Scene& scene) { scene.CreateRoot("Level1"); });
+        }
         ASSERT_TRUE(StepUntil([&] { return Ads() != nullptr && Ads()->IsInitialized(); }));
         Ads()->SeedRandom(11);
         // In play, with the HUD's first rewarded load and its banner answered.
-        ASSERT_TRUE(StepUntil([&] { return InScene("Level1"); }));
+        ASSERT_TRUE(StepUntil([&] { return world->ActiveScene().Name().rfind("Level", 0) == 0; }));
         Settle(10);
     }
 
@@ -81,7 +84,17 @@ protected:
             world->StepFrames(1);
         }
         Settle();
+        const std::uint64_t before = engine::Log::LastSequence();
         overlay->CloseButton()->Press();
+        // Until the adapter has handled the close the network raised.
+        EXPECT_TRUE(StepUntil([&] {
+            for (const auto& line : engine::Log::RecentSince(before)) {
+                for (const char* closed : {"HandleRewardedAdClosed", "Handle On Ad Closed", "Rewarded Interstitial dismissed"}) {
+                    if (line.text.find(closed) != std::string::npos) return true;
+                }
+            }
+            return false;
+        }));
         Settle();
     }
 

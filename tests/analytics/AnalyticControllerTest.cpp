@@ -193,6 +193,7 @@ TEST_F(AnalyticControllerTest, AFailingOutletNeverReachesTheCaller) {
     EXPECT_NO_THROW(controller->LogEvent("rate_not_now"));
     EXPECT_NO_THROW(controller->LogLevelStart(2));
     EXPECT_EQ(social->events.size(), 1u);  // the plain form's social step runs on its own
+    EXPECT_TRUE(engine::Log::RecentContains("Analytics event of \"rate_not_now\" failed: outlet down"));
 }
 
 TEST(CampaignMilestones, AreEveryFifthCountUpToFifty) {

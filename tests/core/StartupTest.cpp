@@ -129,6 +129,7 @@ TEST_F(StartupTest, TheHubAndItsControllersSurviveSceneLoads) {
     EXPECT_TRUE(hub->AnalyticController);
     EXPECT_TRUE(hub->RemoteConfigController);
     EXPECT_FALSE(hub->IngameDebugLog->ActiveSelf());
+    world->StepFrames(2);  // the level flow's first level scene replaces "Game"
     engine::SceneManager::Register("Other", [](engine::Scene& scene) { scene.CreateRoot("Other"); });
     engine::SceneManager::LoadScene("Other");
     world->StepFrames(2);

@@ -131,6 +131,8 @@ TEST_F(SimulatedAdNetworkTest, TheSameSeedGivesTheSameOutcomesAndEventsComeFromT
         ads.push_back(first.CreateRewardedAd("unit"));
         reports.push_back(std::make_unique<Report>());
         Watch(*ads.back(), *reports.back());
+        // A handler that takes a while leaves the next completions to the other threads.
+        ads.back()->OnAdLoaded += [] { std::this_thread::sleep_for(std::chrono::milliseconds(3)); };
         ads.back()->LoadAd({});
     }
     for (auto& report : reports) {

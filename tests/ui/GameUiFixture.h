@@ -35,6 +35,8 @@ protected:
             return true;
         });
         ASSERT_TRUE(StepUntil([&] { return StartedUp() && InScene("Game"); }));
+        // The level flow's first level scene then replaces "Game" (whose nodes survive).
+        world->StepFrames(2);
     }
 
     // The middle of a node's rectangle on the screen.

@@ -1,0 +1,337 @@
+#include "app/CheckLevelsCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "app/JudgeJson.h"
+#include "app/JudgeSession.h"
+#include "engine/JsonLimits.h"
+#include "engine/Resources.h"
+#include "puzzle/GameController.h"
+#include "puzzle/LevelTemplates.h"
+#include "puzzle/PuzzleObject.h"
+#include "recognition/DrawDetector.h"
+#include "recognition/StrokeLog.h"
+#include "scenes/LevelProbe.h"
+
+namespace app {
+namespace {
+
+using engine::Vector2;
+using Json = nlohmann::ordered_json;
+
+constexpr int EXIT_FAILED = 1;
+constexpr int EXIT_BAD_INPUT = 2;
+constexpr float HUMAN_SHARE_NEEDED = 0.9f;
+// People's strokes are fitted into this share of the target's box, as a player fills the gap.
+constexpr float HUMAN_FIT = 0.8f;
+
+// Kinds of the recorded strokes that draw a shipped pattern.
+const std::map<std::string, std::string>& KindOfPattern() {
+    static const std::map<std::string, std::string> kinds{
+        {"PatternCircle", "circle"}, {"PatternTriangle", "triangle"}, {"PatternRectangle", "rectangle"},
+        {"PatternSquare", "rectangle"}, {"PatternStar", "star"}, {"PatternCheck", "check"},
+        {"PatternCaret", "caret"}, {"PatternV", "v"},
+    };
+    return kinds;
+}
+
+// Shapes to try as "clearly different": the first one the level's recogniser does not take for
+// one of its own patterns is used. Unit-square coordinates, y up.
+const std::vector<std::pair<std::string, std::vector<Vector2>>>& DifferentShapes() {
+    static const std::vector<std::pair<std::string, std::vector<Vector2>>> shapes = [] {
+        std::vector<std::pair<std::string, std::vector<Vector2>>> all;
+        all.push_back({"zigzag", {{0, 1}, {0.25f, 0}, {0.5f, 1}, {0.75f, 0}, {1, 1}}});
+        std::vector<Vector2> spiral;
+        for (int i = 0; i <= 60; ++i) {
+            const float t = static_cast<float>(i) / 60.0f, a = t * 12.566f;
+            spiral.push_back({0.5f + 0.5f * t * std::cos(a), 0.5f + 0.5f * t * std::sin(a)});
+        }
+        all.push_back({"spiral", spiral});
+        std::vector<Vector2> circle;
+        for (int i = 0; i <= 40; ++i) {
+            const float a = 1.5708f + 6.2832f * static_cast<float>(i) / 40.0f;
+            circle.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+        }
+        all.push_back({"circle", circle});
+        all.push_back({"horizontal line", {{0, 0.5f}, {1, 0.5f}}});
+        return all;
+    }();
+    return shapes;
+}
+
+struct Check {
+    explicit Check(std::string checked) : what(std::move(checked)) {}
+    std::string what;
+    std::optional<PuzzleJudgement> judgement;
+    bool passed = false;
+    std::string note;
+};
+
+struct LevelReport {
+    std::string name;
+    std::string theme;
+    std::vector<std::string> patterns;
+    std::vector<Vector2> target;
+    std::vector<Vector2> hints;
+    std::string error;
+    bool picture = false;
+    std::vector<Check> checks;
+    int humanTotal = 0;
+    int humanAccepted = 0;
+    std::string humanKinds;
+    bool passed = false;
+};
+
+std::string ThemeOf(const std::string& name) {
+    std::string ignored;
+    auto file = engine::Resources::Find(std::string(LEVEL_TEMPLATE_FOLDER) + name, {".json"});
+    if (!file) return "";
+    auto text = engine::JsonLimits::ReadFile(*file, ignored);
+    if (!text || !engine::JsonLimits::Accept(*text, name, ignored)) return "";
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (!json.is_object() || !json.contains("base") || !json["base"].is_string()) return "";
+    return json["base"].get<std::string>();
+}
+
+engine::Rect BoundsOf(const std::vector<Vector2>& points) {
+    float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    for (const auto& p : points) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+// The hint stroke moved (and shrunk if need be) into the screen quarter farthest from the target.
+std::vector<Vector2> AwayFromTarget(const std::vector<Vector2>& stroke, const engine::Rect& target) {
+    const float w = JudgeSession::WIDTH, h = JudgeSession::HEIGHT;
+    const Vector2 centre{target.x + target.width / 2, target.y + target.height / 2};
+    engine::Rect best{};
+    float bestDistance = -1;
+    for (float qx : {0.0f, w / 2}) {
+        for (float qy : {0.0f, h / 2}) {
+            const float d = std::hypot(qx + w / 4 - centre.x, qy + h / 4 - centre.y);
+            if (d > bestDistance) {
+                bestDistance = d;
+                best = {qx, qy, w / 2, h / 2};
+            }
+        }
+    }
+    const engine::Rect own = BoundsOf(stroke);
+    // The stroke's own size when it fits in most of that quarter, smaller when it does not.
+    const float share = std::min(0.8f, std::max(own.width / best.width, own.height / best.height));
+    return LevelProbe::FitInto(stroke, best, share);
+}
+
+LevelReport CheckLevel(const std::string& name, const std::vector<StrokeLog::Stroke>* human) {
+    LevelReport report;
+    report.name = name;
+    report.theme = ThemeOf(name);
+    LevelTemplate checked = LoadLevelTemplate(name);
+    if (!checked.root) {
+        report.error = checked.error;
+        return report;
+    }
+    checked.root.reset();
+    LevelProbe probe;
+    if (!probe.Load(name)) {
+        report.error = "the scene has no game controller";
+        return report;
+    }
+    GameController& controller = *probe.Controller();
+    controller.ExplainRejections = true;
+    if (controller.Puzzle() == nullptr) {
+        // A picture (the coming-soon entry): nothing may be drawn on it.
+        report.picture = true;
+        report.passed = !controller.DrawDetector->IsCanDraw();
+        if (!report.passed) report.error = "a picture without a puzzle takes drawings";
+        return report;
+    }
+    if (controller.DrawDetector->recognizer) {
+        for (const auto& pattern : controller.DrawDetector->recognizer->patterns) report.patterns.push_back(pattern->name);
+    }
+    report.hints = probe.HintStroke();
+    for (const Vector2& corner : controller.Puzzle()->ListPointDrawRect()) report.target.push_back(corner);
+    if (!controller.DrawDetector->IsCanDraw()) {
+        report.error = "drawing is disabled on this level (is it the last entry of the level order?)";
+        return report;
+    }
+    const engine::Rect box = probe.TargetBox();
+
+    Check hint{"hint path accepted"};
+    hint.judgement = probe.Drag(report.hints);
+    hint.passed = hint.judgement && hint.judgement->accepted;
+    report.checks.push_back(hint);
+    probe.Replay();
+
+    Check different{"different shape rejected"};
+    Recognizer* recognizer = controller.DrawDetector->recognizer.Get();
+    for (const auto& [shapeName, shape] : DifferentShapes()) {
+        const auto stroke = LevelProbe::FitInto(shape, box, HUMAN_FIT);
+        GestureData drawing;
+        drawing.lines.push_back(std::make_shared<GestureLine>());
+        drawing.lines[0]->points = stroke;
+        auto guess = recognizer ? recognizer->Recognize(drawing) : nullptr;
+        if (guess && guess->gesture && guess->score.score() >= controller.ScoreDetector) continue;
+        different.note = shapeName;
+        different.judgement = probe.Drag(stroke);
+        different.passed = different.judgement && !different.judgement->accepted;
+        break;
+    }
+    if (different.note.empty()) different.note = "the level's patterns take every test shape";
+    report.checks.push_back(different);
+    if (different.judgement && different.judgement->accepted) probe.Replay();
+
+    Check away{"right shape away from the target rejected"};
+    away.judgement = probe.Drag(AwayFromTarget(report.hints, box));
+    away.passed = away.judgement && !away.judgement->accepted;
+    report.checks.push_back(away);
+    if (away.judgement && away.judgement->accepted) probe.Replay();
+
+    bool humanPassed = true;
+    if (human != nullptr) {
+        std::map<std::string, bool> kinds;
+        for (const auto& pattern : report.patterns) {
+            if (auto kind = KindOfPattern().find(pattern); kind != KindOfPattern().end()) kinds[kind->second] = true;
+        }
+        for (const auto& [kind, used] : kinds) report.humanKinds += (report.humanKinds.empty() ? "" : ",") + kind;
+        for (const auto& stroke : *human) {
+            if (!kinds.contains(stroke.gesture) || stroke.points.size() < 2) continue;
+            auto verdict = probe.Drag(LevelProbe::FitInto(stroke.points, box, HUMAN_FIT));
+            report.humanTotal += 1;
+            if (verdict && verdict->accepted) {
+                report.humanAccepted += 1;
+                probe.Replay();
+            }
+        }
+        if (report.humanTotal > 0) {
+            humanPassed = static_cast<float>(report.humanAccepted) >= HUMAN_SHARE_NEEDED * static_cast<float>(report.humanTotal);
+        }
+    }
+    report.passed = humanPassed;
+    for (const Check& check : report.checks) report.passed = report.passed && check.passed;
+    return report;
+}
+
+std::string Fixed(float value) {
+    if (!std::isfinite(value)) return "  n/a";
+    char text[16];
+    std::snprintf(text, sizeof text, "%5.2f", static_cast<double>(value));
+    return text;
+}
+
+void PrintRow(const LevelReport& r) {
+    std::cout << (r.passed ? "ok    " : "FAIL  ") << r.name;
+    if (!r.error.empty()) {
+        std::cout << "  " << r.error << "\n";
+        return;
+    }
+    if (r.picture) {
+        std::cout << "  picture, drawing disabled\n";
+        return;
+    }
+    std::string patterns;
+    for (const auto& p : r.patterns) patterns += (patterns.empty() ? "" : ",") + p;
+    std::cout << "  [" << patterns << "]";
+    if (!r.theme.empty()) std::cout << " theme " << r.theme;
+    std::cout << "\n";
+    for (const Check& check : r.checks) {
+        std::cout << "        " << (check.passed ? "pass " : "FAIL ") << check.what;
+        if (!check.note.empty()) std::cout << " (" << check.note << ")";
+        if (check.judgement) {
+            const auto& j = *check.judgement;
+            std::cout << ": score " << Fixed(j.score) << " pos " << Fixed(j.pos) << " size " << Fixed(j.size) << "/"
+                      << Fixed(j.sizeThreshold) << " " << PuzzleJudgement::MeasureName(j.sizeMeasure);
+        } else {
+            std::cout << ": not judged";
+        }
+        std::cout << "\n";
+    }
+    if (r.humanTotal > 0) {
+        std::cout << "        " << (static_cast<float>(r.humanAccepted) >= HUMAN_SHARE_NEEDED * static_cast<float>(r.humanTotal) ? "pass " : "FAIL ")
+                  << "people's strokes (" << r.humanKinds << ") accepted " << r.humanAccepted << "/" << r.humanTotal << "\n";
+    }
+}
+
+Json ReportJson(const LevelReport& r) {
+    Json json{{"name", r.name}, {"passed", r.passed}, {"theme", r.theme.empty() ? Json(nullptr) : Json(r.theme)}};
+    if (!r.error.empty()) json["error"] = r.error;
+    json["picture"] = r.picture;
+    json["patterns"] = r.patterns;
+    Json target = Json::array(), hints = Json::array();
+    for (const auto& p : r.target) target.push_back(WindowPoint(p));
+    for (const auto& p : r.hints) hints.push_back(WindowPoint(p));
+    json["target"] = target;
+    json["hints"] = hints;
+    Json checks = Json::array();
+    for (const Check& check : r.checks) {
+        Json entry{{"check", check.what}, {"passed", check.passed}};
+        if (!check.note.empty()) entry["shape"] = check.note;
+        entry["judgement"] = check.judgement ? JudgementJson(*check.judgement) : Json(nullptr);
+        checks.push_back(entry);
+    }
+    json["checks"] = checks;
+    if (r.humanTotal > 0) {
+        json["humanStrokes"] = {{"kinds", r.humanKinds},
+                                {"total", r.humanTotal},
+                                {"accepted", r.humanAccepted},
+                                {"share", static_cast<double>(r.humanAccepted) / r.humanTotal}};
+    }
+    return json;
+}
+
+}  // namespace
+
+int RunCheckLevelsCommand(int argc, char** argv) {
+    CLI::App cli{"Prove every level loads and is solvable"};
+    std::vector<std::string> names;
+    bool asJson = false;
+    std::string strokes, assets;
+    cli.add_option("names", names, "Level scenes to check (default: every shipped level)");
+    cli.add_flag("--json", asJson, "One JSON document instead of rows");
+    cli.add_option("--strokes", strokes, "Folder of recorded strokes (unistroke JSON files) to try on each level");
+    cli.add_option("--assets", assets, "Asset root (default: assets/ next to the binary)");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e) == 0 ? 0 : EXIT_BAD_INPUT;
+    }
+    JudgeSession session(assets);
+    std::optional<std::vector<StrokeLog::Stroke>> human;
+    if (!strokes.empty()) {
+        std::string error;
+        human = StrokeLog::LoadFolder(strokes, error);
+        if (!human) {
+            std::cerr << "check-levels: " << error << "\n";
+            return EXIT_BAD_INPUT;
+        }
+    }
+    if (names.empty()) names = ShippedLevelNames();
+    bool allPassed = true;
+    Json all = Json::array();
+    for (const std::string& name : names) {
+        const LevelReport report = CheckLevel(name, human ? &*human : nullptr);
+        allPassed = allPassed && report.passed;
+        if (asJson) {
+            all.push_back(ReportJson(report));
+        } else {
+            PrintRow(report);
+        }
+    }
+    if (asJson) {
+        std::cout << Json{{"window", {JudgeSession::WIDTH, JudgeSession::HEIGHT}}, {"passed", allPassed}, {"levels", all}}.dump(2) << "\n";
+    } else {
+        std::cout << names.size() << " level(s) checked: " << (allPassed ? "all pass" : "FAILURES") << "\n";
+    }
+    return allPassed ? 0 : EXIT_FAILED;
+}
+
+}  // namespace app

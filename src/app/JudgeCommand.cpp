@@ -1,0 +1,87 @@
+#include "app/JudgeCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "app/JudgeSession.h"
+#include "app/JudgeJson.h"
+#include "engine/JsonLimits.h"
+#include "puzzle/GameController.h"
+#include "puzzle/LevelTemplates.h"
+#include "scenes/LevelProbe.h"
+
+namespace app {
+namespace {
+
+constexpr int EXIT_REJECTED = 1;
+constexpr int EXIT_BAD_INPUT = 2;
+
+std::optional<std::vector<engine::Vector2>> ReadStroke(const std::string& file, std::string& error) {
+    auto text = engine::JsonLimits::ReadFile(file, error);
+    if (!text || !engine::JsonLimits::Accept(*text, file, error)) return std::nullopt;
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (!json.is_array() || json.empty()) {
+        error = file + ": expected a JSON array of [x, y] points";
+        return std::nullopt;
+    }
+    std::vector<engine::Vector2> stroke;
+    for (const auto& point : json) {
+        if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number()) {
+            error = file + ": every point is [x, y] with two numbers";
+            return std::nullopt;
+        }
+        const double x = point[0].get<double>(), y = point[1].get<double>();
+        if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e6 || std::fabs(y) > 1e6) {
+            error = file + ": a point lies outside any window";
+            return std::nullopt;
+        }
+        stroke.push_back(FromWindow({static_cast<float>(x), static_cast<float>(y)}));
+    }
+    return stroke;
+}
+
+}  // namespace
+
+int RunJudgeCommand(int argc, char** argv) {
+    CLI::App cli{"Judge one stroke on one level"};
+    std::string level, strokeFile, assets;
+    cli.add_option("--level", level, "The level scene, e.g. Level12")->required();
+    cli.add_option("--stroke", strokeFile, "JSON array of [x, y] window pixels (540 x 960, y down)")->required();
+    cli.add_option("--assets", assets, "Asset root (default: assets/ next to the binary)");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e) == 0 ? 0 : EXIT_BAD_INPUT;
+    }
+    JudgeSession session(assets);
+    std::string error;
+    auto stroke = ReadStroke(strokeFile, error);
+    if (!stroke) {
+        std::cerr << "judge: " << error << "\n";
+        return EXIT_BAD_INPUT;
+    }
+    LevelTemplate checked = LoadLevelTemplate(level);
+    if (!checked.root) {
+        std::cerr << "judge: " << checked.error << "\n";
+        return EXIT_BAD_INPUT;
+    }
+    LevelProbe probe;
+    if (!probe.Load(level)) {
+        std::cerr << "judge: level " << level << " cannot be played\n";
+        return EXIT_BAD_INPUT;
+    }
+    probe.Controller()->ExplainRejections = true;
+    auto verdict = probe.Drag(*stroke);
+    if (!verdict) {
+        std::cerr << "judge: level " << level << " takes no drawing\n";
+        return EXIT_BAD_INPUT;
+    }
+    nlohmann::ordered_json out = JudgementJson(*verdict);
+    out = nlohmann::ordered_json{{"level", level}, {"accepted", verdict->accepted}, {"checks", out}};
+    std::cout << out.dump(2) << "\n";
+    return verdict->accepted ? 0 : EXIT_REJECTED;
+}
+
+}  // namespace app

@@ -1,0 +1,60 @@
+#include "app/LevelRun.h"
+
+#include <iostream>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/World.h"
+#include "engine/ui/UiRuntime.h"
+#include "puzzle/GameController.h"
+#include "scenes/LevelProbe.h"
+#include "scenes/LevelScene.h"
+
+namespace app {
+namespace {
+
+// The fade-in and the first result animations have played by then.
+constexpr double SETTLE_SECONDS = 0.8;
+constexpr double SOLVED_SECONDS = 1.2;
+
+}  // namespace
+
+int RunLevel(const GameOptions& options) {
+    if (!options.assets.empty()) engine::Paths::SetAssetRoot(options.assets);
+    engine::ApplicationOptions appOptions;
+    appOptions.headless = options.headless || !options.screenshot.empty() || !engine::Application::DisplayAvailable();
+    appOptions.screenshotPath = options.screenshot;
+    engine::Application application(appOptions);
+    if (!application.Initialise()) return 1;
+    engine::UiRuntime ui(application.GetWorld(), application.Renderer(), application.Width(), application.Height());
+    application.AddEventHandler([&ui](const SDL_Event& event) { ui.HandleSdlEvent(event); });
+    application.AddResizeHandler([&ui](int width, int height) { ui.Resize(width, height); });
+    SetLevelDebugUi(options.debugUi);
+    RegisterLevelScenes();
+
+    LevelProbe probe;
+    if (!probe.Load(options.level)) {
+        std::cerr << "Level " << options.level << " cannot be shown\n";
+        return 1;
+    }
+    engine::World& world = application.GetWorld();
+    world.StepSeconds(SETTLE_SECONDS);
+    int exitCode = 0;
+    if (options.solved) {
+        auto verdict = probe.Drag(probe.HintStroke());
+        if (!verdict || !verdict->accepted) {
+            std::cerr << "Level " << options.level << ": its hint path was not accepted\n";
+            exitCode = 1;
+        }
+        world.StepSeconds(SOLVED_SECONDS);
+    }
+    if (!options.screenshot.empty()) {
+        if (!ui.SaveScreenshot(options.screenshot)) return 1;
+        std::cout << "Wrote " << options.screenshot << '\n';
+        return exitCode;
+    }
+    return exitCode != 0 ? exitCode : application.Run();
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#include "engine/templates/TemplateRegistry.h"
+
+#include <map>
+
+#include "engine/templates/EngineComponentFactories.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, ComponentFactory, std::less<>>& Factories() {
+    static std::map<std::string, ComponentFactory, std::less<>> factories = [] {
+        std::map<std::string, ComponentFactory, std::less<>> engineFactories;
+        RegisterEngineComponentFactories([&](const std::string& name, ComponentFactory factory) {
+            engineFactories[name] = std::move(factory);
+        });
+        return engineFactories;
+    }();
+    return factories;
+}
+
+}  // namespace
+
+void TemplateRegistry::Register(const std::string& typeName, ComponentFactory factory) {
+    Factories()[typeName] = std::move(factory);
+}
+
+const ComponentFactory* TemplateRegistry::Find(std::string_view typeName) {
+    auto found = Factories().find(typeName);
+    return found != Factories().end() ? &found->second : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,251 @@
+#include "puzzle/GameController.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "analytics/AnalyticController.h"
+#include "audio/AudioController.h"
+#include "core/ConfigGame.h"
+#include "core/DataManager.h"
+#include "core/GameInfo.h"
+#include "core/MainController.h"
+#include "engine/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Camera.h"
+#include "puzzle/HintObject.h"
+#include "puzzle/LevelOrder.h"
+#include "puzzle/MyFunc.h"
+#include "puzzle/PuzzleEnviroment.h"
+#include "puzzle/PuzzleObject.h"
+#include "puzzle/TutorialHand.h"
+#include "puzzle/Vibration.h"
+#include "puzzle/WinConfettiEffect.h"
+#include "recognition/DrawDetector.h"
+#include "recognition/RecognitionResult.h"
+
+namespace {
+
+std::string Text(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+void GameController::Start() {
+    BaseController::Start();
+    InitLevel();
+}
+
+int GameController::CurrentLevelIndex() const { return LevelIndexFromOrder(GameInfo::CurrentLevelId); }
+
+int GameController::NumLevel() const { return static_cast<int>(ConfigGame::LevelOrderList.size()); }
+
+void GameController::InitLevel() {
+    _drawTimes = 0;
+    _isShowHint = false;
+    if (DrawDetector) DrawDetector->SetIsCanDraw(true);
+    const int currentLevel = CurrentLevelIndex();
+    if ((currentLevel >= NumLevel() - 1 || IsDrawingLocked) && DrawDetector) DrawDetector->SetIsCanDraw(false);
+
+    if (ResultSuccessCheck) ResultSuccessCheck->SetActive(false);
+    if (WinConfettiEffect) WinConfettiEffect->Hide();
+
+    _puzzleObject = GetComponentInChildren<PuzzleObject>();
+    if (_puzzleObject) {
+        _puzzleObject->Init();
+    } else if (DrawDetector) {
+        // A picture without a puzzle (the coming-soon card) has nothing to draw.
+        DrawDetector->SetIsCanDraw(false);
+    }
+    ChooseThresholds();
+
+    if (PuzzleEnviroment) {
+        PuzzleEnviroment->Reset();
+        if (_puzzleObject && _puzzleObject->IsEnNight) PuzzleEnviroment->SetNight();
+    }
+    PrepareTarget();
+    if (HintObject) HintObject->Hide();
+    _isPlaying = true;
+
+    if (currentLevel >= 0 && currentLevel < ConfigGame::LevelForTutorial && _puzzleObject) {
+        StartRoutine(DelayedTutorial());
+    }
+}
+
+void GameController::ChooseThresholds() {
+    ScoreDetector = ConfigGame::ScoreDetectorDraw;
+    ScorePos = ConfigGame::PercentPosDraw;
+    ScoreSize = ConfigGame::PercentSizeDraw;
+    auto apply = [this](const std::vector<std::int32_t>& percent) {
+        ScoreDetector = static_cast<float>(percent[0]) / 100.0f;
+        ScorePos = static_cast<float>(percent[1]) / 100.0f;
+        ScoreSize = static_cast<float>(percent[2]) / 100.0f;
+    };
+    if (_puzzleObject && _puzzleObject->LevelDifficult.size() == 3) {
+        apply({_puzzleObject->LevelDifficult.begin(), _puzzleObject->LevelDifficult.end()});
+    }
+    const std::string& id = GameInfo::CurrentLevelId;
+    if (!ConfigGame::LevelDifficultDic.empty() && !id.empty()) {
+        if (auto found = ConfigGame::LevelDifficultDic.find(id); found != ConfigGame::LevelDifficultDic.end()) {
+            // An entry without three values is not configuration the judge can use.
+            if (found->second.size() >= 3) {
+                apply(found->second);
+            } else {
+                engine::Log::Error("Level difficulty for " + id + " needs three values; ignored");
+            }
+        }
+        engine::Log::Debug("Set Config Difficult Level " + id + " " + Text(ScoreDetector) + " " + Text(ScoreSize) + " " +
+                           Text(ScorePos));
+    }
+    if (DrawDetector) DrawDetector->scoreToAccept = ScoreDetector;
+}
+
+engine::Vector2 GameController::NormalizedPosition(engine::Vector2 world) const {
+    if (!DrawDetector) return {0, 0};
+    const engine::Vector3 screen = engine::Camera::Main().WorldToScreenPoint({world.x, world.y, 0});
+    return DrawDetector->RealToLine({screen.x, screen.y});
+}
+
+void GameController::PrepareTarget() {
+    _normalizePolygonPoints.clear();
+    if (_puzzleObject && _puzzleObject->DrawRectPoints()) {
+        for (const engine::Vector2& corner : *_puzzleObject->DrawRectPoints()) {
+            _normalizePolygonPoints.push_back(NormalizedPosition(corner));
+        }
+    }
+    _sizePolygon = MyFunc::GetSizePolygon(_normalizePolygonPoints);
+    if (DrawDetector) {
+        DrawDetector->recognizer = _puzzleObject ? _puzzleObject->GetComponentInChildren<Recognizer>() : nullptr;
+    }
+}
+
+PuzzleJudgement GameController::Measure(std::span<const engine::Vector2> drawn, const std::string& patternName) const {
+    PuzzleJudgement judgement;
+    judgement.pattern = patternName;
+    judgement.scoreThreshold = ScoreDetector;
+    judgement.posThreshold = ScorePos;
+    const float multi = _puzzleObject ? _puzzleObject->MultiScoreSize : 1.0f;
+    judgement.sizeThreshold = ScoreSize * multi;
+    const std::span<const engine::Vector2> target(_normalizePolygonPoints);
+
+    int inside = 0;
+    for (const engine::Vector2& point : drawn) {
+        if (MyFunc::ContainsPoint(target, point)) ++inside;
+    }
+    judgement.pos = static_cast<float>(inside) / static_cast<float>(drawn.size());  // NaN without points
+
+    if (Contains(patternName, "PatternVertical") || Contains(patternName, "PatternI")) {
+        judgement.sizeMeasure = PuzzleJudgement::SizeMeasure::Vertical;
+        judgement.size = MyFunc::GetSizeLine(drawn, true) / MyFunc::GetSizeLine(target, true);
+    } else if (Contains(patternName, "PatternHorizontal")) {
+        judgement.sizeMeasure = PuzzleJudgement::SizeMeasure::Horizontal;
+        judgement.size = MyFunc::GetSizeLine(drawn, false) / MyFunc::GetSizeLine(target, false);
+    } else {
+        judgement.sizeMeasure = PuzzleJudgement::SizeMeasure::Diagonal;
+        judgement.size = MyFunc::GetSizePolygon(drawn) / _sizePolygon;
+    }
+    // Comparisons with NaN are false, so a drawing without points is rejected.
+    judgement.accepted = judgement.pos >= judgement.posThreshold && judgement.size >= judgement.sizeThreshold;
+    return judgement;
+}
+
+void GameController::OnRecognize(const std::shared_ptr<const RecognitionResult>& result) {
+    StopAllRoutines();
+    _drawTimes += 1;
+    const bool empty = !result || RecognitionResult::IsEmpty(result);
+    const std::string name = !empty && result->gesture ? result->gesture->name : "";
+    engine::Log::Debug("Result recognizer: " + name + " " + Text(result ? result->score.score() : 0.0f));
+
+    std::vector<engine::Vector2> drawn;
+    if (DrawDetector && DrawDetector->line && DrawDetector->line->Points) drawn = *DrawDetector->line->Points;
+
+    PuzzleJudgement judgement;
+    if (empty) {
+        std::string best;
+        float bestScore = 0;
+        if (ExplainRejections && DrawDetector && DrawDetector->recognizer && !DrawDetector->StrokePoints().points.empty()) {
+            GestureData data;
+            data.lines.push_back(std::make_shared<GestureLine>(DrawDetector->StrokePoints()));
+            auto again = DrawDetector->recognizer->Recognize(data, !DrawDetector->fixedArea);
+            if (again && again->gesture) {
+                best = again->gesture->name;
+                bestScore = again->score.score();
+            }
+        }
+        judgement = Measure(drawn, best);
+        judgement.score = bestScore;
+        judgement.recognised = false;
+        judgement.accepted = false;
+    } else {
+        judgement = Measure(drawn, name);
+        judgement.score = result->score.score();
+        judgement.recognised = true;
+        engine::Log::Debug("Percent Pos: " + Text(judgement.pos) + " : " + Text(ScorePos) + "   & Size: " +
+                           Text(judgement.size) + " : " + Text(ScoreSize));
+    }
+    _lastJudgement = judgement;
+    for (const auto& listener : std::vector(OnJudged)) {
+        if (listener) listener(judgement);
+    }
+    if (judgement.accepted) {
+        ShowResultSuccess();
+    } else {
+        Failure();
+    }
+}
+
+void GameController::PlaySound(const std::string& name) const {
+    if (::MainController* hub = MainController(); hub != nullptr && hub->Audio) hub->Audio->PlayOneShot(name, 1);
+}
+
+void GameController::ShowResultSuccess() {
+    if (DrawDetector) {
+        DrawDetector->SetIsCanDraw(false);
+        DrawDetector->recognizer = nullptr;
+    }
+    _normalizePolygonPoints.clear();
+    Vibration::Vibrate(500);
+    PlaySound("Audios/TrueAnser1");
+    if (WinConfettiEffect) WinConfettiEffect->Show();
+    if (HintObject) HintObject->Hide();
+    if (TutorialHand) TutorialHand->Hide();
+    if (ResultSuccessCheck) {
+        ResultSuccessCheck->SetActive(true);
+        engine::Tweens::PunchScale(*ResultSuccessCheck, {0.2f, 0.2f, 0.2f}, 0.5f, 10, 1.0f);
+    }
+    if (_puzzleObject && _puzzleObject->IsEnNight && _puzzleObject->IsEnResultBright && PuzzleEnviroment) {
+        PuzzleEnviroment->SetBright();
+    }
+    _isPlaying = false;
+    if (_puzzleObject) _puzzleObject->ShowResult();
+    if (::MainController* hub = MainController(); hub != nullptr && hub->AnalyticController) {
+        hub->AnalyticController->LogLevelEnd(DataManager::Instance().UserData.CurrentLevel(), _drawTimes);
+    }
+}
+
+void GameController::Failure() {
+    Vibration::Vibrate(150);
+    PlaySound("Audios/FalseAnswer");
+}
+
+engine::Routine GameController::DelayedTutorial() {
+    co_await engine::Seconds{TUTORIAL_DELAY_SECONDS};
+    ShowHint();
+    if (TutorialHand && _puzzleObject && _puzzleObject->HintPoints()) TutorialHand->ShowTutorial(*_puzzleObject->HintPoints());
+}
+
+void GameController::ShowHint() {
+    if (HintObject && _puzzleObject && _puzzleObject->HintPoints()) HintObject->ShowHint(*_puzzleObject->HintPoints());
+    _isShowHint = true;
+}
+
+void GameController::HideAll() {
+    if (ResultSuccessCheck) ResultSuccessCheck->SetActive(false);
+    if (WinConfettiEffect) WinConfettiEffect->Hide();
+    if (HintObject) HintObject->Hide();
+    if (PuzzleEnviroment) PuzzleEnviroment->Reset();
+}

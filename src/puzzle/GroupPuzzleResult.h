@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/Component.h"
+
+// Marks the picture of the solved puzzle.
+class GroupPuzzleResult : public engine::Component {};

@@ -1,0 +1,121 @@
+#include "scenes/LevelProbe.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameInfo.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/ui/EventSystem.h"
+#include "puzzle/DrawRect.h"
+#include "puzzle/GameController.h"
+#include "puzzle/LevelOrder.h"
+#include "puzzle/PuzzleObject.h"
+
+namespace {
+
+constexpr float DRAG_STEP_PIXELS = 6;
+constexpr int MAX_ANSWER_FRAMES = 4;
+
+}  // namespace
+
+struct LevelProbe::Answers {
+    int count = 0;
+    PuzzleJudgement last;
+};
+
+LevelProbe::LevelProbe() : _answers(std::make_shared<Answers>()) {}
+LevelProbe::~LevelProbe() = default;
+
+bool LevelProbe::Load(const std::string& sceneName) {
+    GameInfo::CurrentLevelId = LevelIdOfScene(sceneName);
+    if (!engine::SceneManager::LoadScene(sceneName)) return false;
+    // The switch happens after this frame; the next one starts the level's components.
+    engine::World::Current().StepFrames(2);
+    GameController* controller = Controller();
+    if (controller == nullptr) return false;
+    std::weak_ptr<Answers> answers = _answers;
+    controller->OnJudged.push_back([answers](const PuzzleJudgement& judgement) {
+        if (auto alive = answers.lock()) {
+            alive->count += 1;
+            alive->last = judgement;
+        }
+    });
+    return true;
+}
+
+GameController* LevelProbe::Controller() const { return engine::World::Current().FindObjectOfType<GameController>(); }
+
+std::vector<engine::Vector2> LevelProbe::HintStroke() const {
+    GameController* controller = Controller();
+    if (controller == nullptr || controller->Puzzle() == nullptr) return {};
+    return controller->Puzzle()->ListHintPoints();
+}
+
+engine::Rect LevelProbe::TargetBox() const {
+    GameController* controller = Controller();
+    if (controller == nullptr || controller->Puzzle() == nullptr) return {};
+    const auto corners = controller->Puzzle()->ListPointDrawRect();
+    if (corners.empty()) return {};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const auto& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+std::vector<engine::Vector2> LevelProbe::Densify(const std::vector<engine::Vector2>& points, float step) {
+    std::vector<engine::Vector2> dense;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) {
+            const engine::Vector2 a = points[i - 1], b = points[i];
+            const float length = std::hypot(b.x - a.x, b.y - a.y);
+            const int pieces = static_cast<int>(std::ceil(length / step));
+            for (int k = 1; k < pieces; ++k) {
+                const float t = static_cast<float>(k) / static_cast<float>(pieces);
+                dense.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+            }
+        }
+        dense.push_back(points[i]);
+    }
+    return dense;
+}
+
+std::vector<engine::Vector2> LevelProbe::FitInto(const std::vector<engine::Vector2>& points, const engine::Rect& box, float share) {
+    if (points.empty()) return {};
+    float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
+    for (const auto& p : points) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const float width = std::max(maxX - minX, 1e-3f), height = std::max(maxY - minY, 1e-3f);
+    const float scale = std::min(box.width * share / width, box.height * share / height);
+    const float cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
+    const float tx = box.x + box.width / 2, ty = box.y + box.height / 2;
+    std::vector<engine::Vector2> fitted;
+    fitted.reserve(points.size());
+    for (const auto& p : points) fitted.push_back({tx + (p.x - cx) * scale, ty + (p.y - cy) * scale});
+    return fitted;
+}
+
+std::optional<PuzzleJudgement> LevelProbe::Drag(const std::vector<engine::Vector2>& stroke) {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (events == nullptr || stroke.empty()) return std::nullopt;
+    const int before = _answers->count;
+    const auto dense = Densify(stroke, DRAG_STEP_PIXELS);
+    events->InjectPointerDown(dense.front());
+    for (std::size_t i = 1; i < dense.size(); ++i) events->InjectPointerMove(dense[i]);
+    events->InjectPointerUp(dense.back());
+    for (int frame = 0; frame < MAX_ANSWER_FRAMES && _answers->count == before; ++frame) engine::World::Current().StepFrames(1);
+    if (_answers->count == before) return std::nullopt;
+    return _answers->last;
+}
+
+void LevelProbe::Replay() {
+    if (GameController* controller = Controller()) controller->InitLevel();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "puzzle/PuzzleJudgement.h"
+
+class GameController;
+
+// Plays a level scene in the current world the way a player would, for the level tools, the
+// screenshot run and tests: loads it, drags strokes through the real event system onto the real
+// drawing surface and reads what the judge decided. Positions are screen pixels, y up.
+class LevelProbe {
+public:
+    LevelProbe();
+    ~LevelProbe();
+    LevelProbe(const LevelProbe&) = delete;
+    LevelProbe& operator=(const LevelProbe&) = delete;
+
+    // Loads `sceneName` (the played level id is set from it for the set-up) and steps until its
+    // controller has set up; false when the scene has no controller.
+    bool Load(const std::string& sceneName);
+    GameController* Controller() const;
+
+    // The level's hint way-points in screen space.
+    std::vector<engine::Vector2> HintStroke() const;
+    // The bounding box of the target rectangle in screen space.
+    engine::Rect TargetBox() const;
+
+    // Presses at the first point, moves along the stroke in steps of at most a few pixels, lifts
+    // at the last point, and steps frames until the judge answered; nothing when it did not
+    // (drawing disabled).
+    std::optional<PuzzleJudgement> Drag(const std::vector<engine::Vector2>& stroke);
+    // After a win: sets the level up again in the same scene, so that another stroke can be judged.
+    void Replay();
+
+    // `points` scaled (keeping proportions) and centred to fill `share` of `box`.
+    static std::vector<engine::Vector2> FitInto(const std::vector<engine::Vector2>& points, const engine::Rect& box, float share);
+    // The stroke with points inserted so that no step is longer than `step`.
+    static std::vector<engine::Vector2> Densify(const std::vector<engine::Vector2>& points, float step);
+
+private:
+    struct Answers;
+    std::shared_ptr<Answers> _answers;
+};

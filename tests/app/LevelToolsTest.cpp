@@ -1,0 +1,101 @@
+// check-levels, judge and the single-level screenshot, run as the real binary on the test levels.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "../puzzle/LevelFixture.h"
+
+namespace {
+
+struct CommandRun {
+    int exitCode;
+    std::string out;
+};
+
+class LevelToolsTest : public test::LevelFixture {
+protected:
+    CommandRun Run(const std::string& arguments) {
+        const std::string command = std::string(SKETCHFILL_BINARY) + " " + arguments + " --assets " + assets.string() + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string out;
+        std::array<char, 4096> buffer{};
+        while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+        const int status = pipe ? pclose(pipe) : -1;
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    }
+    std::string WriteFile(const std::string& name, const std::string& text) {
+        const auto file = dir.Path() / name;
+        std::ofstream(file) << text;
+        return file.string();
+    }
+};
+
+TEST_F(LevelToolsTest, CheckLevelsProvesEverySolvableLevelAndReportsInWindowPixels) {
+    const CommandRun rows = Run("check-levels");
+    EXPECT_EQ(rows.exitCode, 0) << rows.out;
+    EXPECT_NE(rows.out.find("ok    Level1"), std::string::npos) << rows.out;
+    EXPECT_NE(rows.out.find("3 level(s) checked: all pass"), std::string::npos) << rows.out;
+
+    const CommandRun json = Run("check-levels Level3 --json");
+    ASSERT_EQ(json.exitCode, 0) << json.out;
+    const auto report = nlohmann::json::parse(json.out);
+    const auto& level = report["levels"][0];
+    EXPECT_EQ(level["name"], "Level3");
+    EXPECT_EQ(level["theme"], "Prefabs/LevelPuzzle/Themes/Street");
+    EXPECT_EQ(level["patterns"], nlohmann::json::array({"PatternVertical"}));
+    // The street's hint runs from canvas y 1360 down to 560: window pixels of 540 x 960, y down.
+    EXPECT_EQ(level["hints"][0], nlohmann::json::array({270.0, 280.0}));
+    EXPECT_EQ(level["hints"][4], nlohmann::json::array({270.0, 680.0}));
+    ASSERT_EQ(level["target"].size(), 4u);
+    ASSERT_EQ(level["checks"].size(), 3u);
+    EXPECT_EQ(level["checks"][0]["judgement"]["size"]["measure"], "height");
+    EXPECT_FALSE(level["checks"][2]["judgement"]["position"]["passed"]);
+}
+
+TEST_F(LevelToolsTest, CheckLevelsFailsOnLevelsThatDoNotLoadOrCannotBeSolved) {
+    // The hint traces the pole but the target sits elsewhere: its own hint path is rejected.
+    WriteAsset("Prefabs/LevelPuzzle/Levels/Level5",
+               R"({"base": "Prefabs/LevelPuzzle/Themes/Street", "overrides": {"Target": {"rect": {"position": [200, 1500], "size": [200, 200]}}}})");
+    WriteAsset("Prefabs/LevelPuzzle/Levels/Level6", R"({"base": "Prefabs/LevelPuzzle/Themes/Nowhere"})");
+    const CommandRun run = Run("check-levels Level5 Level6 Level1");
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_NE(run.out.find("FAIL  Level5"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("FAIL hint path accepted"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("FAIL  Level6  Template Prefabs/LevelPuzzle/Levels/Level6.json: /base: no template"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("ok    Level1"), std::string::npos) << run.out;
+}
+
+TEST_F(LevelToolsTest, JudgeReportsTheVerdictOfOneStroke) {
+    // A circle around the middle of Level1's frame (canvas 540, 1150 is window 270, 385).
+    std::string circle = "[";
+    for (int i = 0; i <= 32; ++i) {
+        const double a = 6.2832 * i / 32;
+        circle += (i ? "," : "") + std::string("[") + std::to_string(270 + 90 * std::cos(a)) + "," + std::to_string(385 + 90 * std::sin(a)) + "]";
+    }
+    const CommandRun accepted = Run("judge --level Level1 --stroke " + WriteFile("circle.json", circle + "]"));
+    ASSERT_EQ(accepted.exitCode, 0) << accepted.out;
+    const auto verdict = nlohmann::json::parse(accepted.out);
+    EXPECT_TRUE(verdict["accepted"]);
+    EXPECT_EQ(verdict["checks"]["pattern"], "PatternCircle");
+    EXPECT_GT(verdict["checks"]["position"]["value"].get<double>(), 0.9);
+
+    const CommandRun line = Run("judge --level Level1 --stroke " + WriteFile("line.json", "[[180, 385], [360, 385]]"));
+    EXPECT_EQ(line.exitCode, 1) << line.out;
+    EXPECT_FALSE(nlohmann::json::parse(line.out)["checks"]["score"]["passed"]);
+
+    EXPECT_EQ(Run("judge --level Level1 --stroke " + WriteFile("bad.json", "[[1, \"x\"]]")).exitCode, 2);
+    EXPECT_EQ(Run("judge --level Level42 --stroke " + WriteFile("ok.json", "[[1, 2], [3, 4]]")).exitCode, 2);
+}
+
+TEST_F(LevelToolsTest, ScreenshotOfTheSolvedLevel) {
+    const std::string png = (dir.Path() / "solved.png").string();
+    const CommandRun run = Run("--level Level1 --solved --screenshot " + png + " --data-dir " + dir.Path().string());
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(png));
+    EXPECT_GT(std::filesystem::file_size(png), 1000u);
+}
+
+}  // namespace
