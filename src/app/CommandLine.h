@@ -22,9 +22,11 @@ struct GameOptions {
     std::string ads;
     bool offline = false;
     std::string adPreview;
+    std::string story;
     std::string level;
     bool solved = false;
     bool debugUi = false;
+    std::string popup;
 };
 
 void AddGameOptions(CLI::App& cli, GameOptions& options);

@@ -6,6 +6,8 @@
 #include "app/AdPreview.h"
 #include "app/LevelRun.h"
 #include "app/OptionChecks.h"
+#include "app/PopupAtStart.h"
+#include "app/StoryPreview.h"
 #include "app/UiGallery.h"
 #include "core/ConfigDebug.h"
 #include "engine/Application.h"
@@ -78,6 +80,10 @@ int RunGame(const GameOptions& options) {
         engine::SceneManager::LoadScene(UI_GALLERY_SCENE);
         return application.Run();
     }
+    if (RegisterStoryPreview(options.story)) {
+        engine::SceneManager::LoadScene(STORY_PREVIEW_SCENE);
+        return application.Run();
+    }
     if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;
     SetLevelDebugUi(options.debugUi);
     platform::PlatformOptions platformOptions = ToPlatformOptions(options);
@@ -89,6 +95,7 @@ int RunGame(const GameOptions& options) {
         return previewExit;
     }
     RegisterGameScenes(platformOptions);
+    if (!options.popup.empty() && !OpenPopupAtStart(options.popup)) return 2;
     engine::SceneManager::LoadScene("Boot");
     int exitCode = application.Run();
     // Join the services' threads and flush their outlets while the world still exists.

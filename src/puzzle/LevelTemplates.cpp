@@ -109,7 +109,7 @@ std::optional<TreeFault> CheckPuzzle(std::unique_ptr<engine::Node>& owner, bool 
 }
 
 int LevelNumber(const std::string& name, std::string& suffix) {
-    static const std::regex pattern("Level([0-9]+)(_[A-Za-z0-9]+)?");
+    static const std::regex pattern("Level([0-9]+)(_[A-Za-z0-9][A-Za-z0-9_]*)?");
     std::smatch match;
     if (!std::regex_match(name, match, pattern)) return -1;
     suffix = match[2].str();

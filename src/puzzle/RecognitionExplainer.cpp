@@ -64,7 +64,16 @@ void RecognitionExplainer::Build() {
     _built = true;
     engine::Node& node = GetNode();
 
-    engine::Node& panelBack = Box(node, "Panel", {540, 470}, {1000, 250});
+    // The panel keeps clear of the target: at the bottom (above the HUD's buttons) when the
+    // target is in the upper half, under the HUD's top bar otherwise.
+    GameController* judge = Controller.Get();
+    float targetV = 1;
+    if (judge != nullptr && !judge->NormalizedTarget().empty()) {
+        float sum = 0;
+        for (const engine::Vector2& corner : judge->NormalizedTarget()) sum += corner.y;
+        targetV = sum / static_cast<float>(judge->NormalizedTarget().size());
+    }
+    engine::Node& panelBack = Box(node, "Panel", {540, targetV >= 0.5f ? 440.0f : 1525.0f}, {1000, 250});
     panelBack.AddComponent<engine::Image>().SetColor(PANEL_BACK);
     panelBack.GetComponent<engine::Image>()->raycastTarget = false;
     engine::Node& textNode = panelBack.CreateChild("Text");

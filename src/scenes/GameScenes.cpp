@@ -25,7 +25,9 @@
 #include "scenes/HudLayout.h"
 #include "scenes/LevelScene.h"
 #include "scenes/LoadingController.h"
+#include "stories/StoriesScreen.h"
 #include "ui/ButtonEffect.h"
+#include "ui/PopupLayer.h"
 
 namespace {
 
@@ -129,6 +131,8 @@ void BuildGameScene(engine::Scene& scene) {
     image.raycastTarget = false;
 
     BuildHud(scene);
+    BuildPopupLayer(scene);
+    StoriesScreen::Build(scene);
     scene.CreateRoot("LevelSceneManager").AddComponent<LevelSceneManager>();
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/DATA_RESOURCES.h"
+#include "crossads/CrossAdsScreen.h"
+#include "crossads/CrossVideoAdController.h"
 #include "engine/Node.h"
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
@@ -157,6 +159,14 @@ void BuildWinPanel(Node& root, UIGameController& hud) {
     hud.IconGemInBoxWin = &Picture(box, "IconGem", "gem", {-92, 6}, {100, 100});
     hud.BoxGemWinText = &LabelNode(box, "BoxGemWinText", " +10", {36, 6}, {180, 90}, 64, BROWN);
     box.SetActive(false);
+
+    // The promotion video sits above the won gems, over the solved picture.
+    auto& video = CrossAds::CrossAdsScreen::BuildVideoPanel(root);
+    auto& slot = video.GetNode().Transform();
+    slot.anchorMin = slot.anchorMax = {0.5f, 0};
+    slot.anchoredPosition = {0, 880};
+    slot.localScale = {0.85f, 0.85f, 1};
+    hud.CrossVideoAd = &video;
 
     Node& replay = Place(root, "BtnReplay", {0, 0}, {105, 262}, {120, 120});
     hud.BtnReplay = &MakeButton(replay, "btn_round_red");

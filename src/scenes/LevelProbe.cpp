@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr float DRAG_STEP_PIXELS = 6;
+constexpr float DRAG_STEP_PIXELS = 12;
+// A finger reports a move every frame: some 6 to 12 pixels apart at an ordinary drawing speed.
+constexpr float DRAG_MIN_STEP_PIXELS = 6;
 constexpr int MAX_ANSWER_FRAMES = 4;
 
 }  // namespace
@@ -107,7 +109,11 @@ std::optional<PuzzleJudgement> LevelProbe::Drag(const std::vector<engine::Vector
     engine::EventSystem* events = engine::EventSystem::Current();
     if (events == nullptr || stroke.empty()) return std::nullopt;
     const int before = _answers->count;
-    const auto dense = Densify(stroke, DRAG_STEP_PIXELS);
+    std::vector<engine::Vector2> dense;
+    for (const engine::Vector2& p : Densify(stroke, DRAG_STEP_PIXELS)) {
+        if (dense.empty() || std::hypot(p.x - dense.back().x, p.y - dense.back().y) >= DRAG_MIN_STEP_PIXELS) dense.push_back(p);
+    }
+    if (dense.back() != stroke.back()) dense.push_back(stroke.back());
     events->InjectPointerDown(dense.front());
     for (std::size_t i = 1; i < dense.size(); ++i) events->InjectPointerMove(dense[i]);
     events->InjectPointerUp(dense.back());

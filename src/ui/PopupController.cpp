@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string>
 
 #include "core/MainController.h"
@@ -21,6 +22,16 @@ std::string Lower(std::string_view text) {
     std::string lower(text);
     std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower;
+}
+
+// The index of a popup name in POPUP_NAMES ("Rate", "popuprate"), or -1.
+int IndexOf(std::string_view name) {
+    std::string wanted = Lower(name);
+    if (wanted.starts_with("popup")) wanted.erase(0, 5);
+    for (int i = 0; i < static_cast<int>(std::size(PopupController::POPUP_NAMES)); ++i) {
+        if (wanted == Lower(PopupController::POPUP_NAMES[i])) return i;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -48,21 +59,12 @@ PopupBase* PopupController::TopmostShown() const {
     return nullptr;
 }
 
+bool PopupController::IsPopupName(std::string_view name) { return IndexOf(name) >= 0; }
+
 PopupBase* PopupController::FindByName(std::string_view name) const {
-    std::string wanted = Lower(name);
-    if (!wanted.starts_with("popup")) wanted = "popup" + wanted;
-    const std::pair<const char*, PopupBase*> popups[] = {
-        {"popupaddgem", PopupAddGem.Get()},
-        {"popupsetting", PopupSetting.Get()},
-        {"popuprate", PopupRate.Get()},
-        {"popupgdpr", PopupGDPR.Get()},
-        {"popupupdatenewversion", PopupUpdateNewVersion.Get()},
-        {"popupnointernet", PopupNoInternet.Get()},
-        {"popuploading", PopupLoading.Get()},
-        {"popupdebug", PopupDebug.Get()},
-    };
-    for (const auto& [popupName, popup] : popups) {
-        if (wanted == popupName) return popup;
-    }
-    return nullptr;
+    PopupBase* const popups[] = {PopupAddGem.Get(), PopupSetting.Get(), PopupRate.Get(), PopupGDPR.Get(),
+                                 PopupUpdateNewVersion.Get(), PopupNoInternet.Get(), PopupLoading.Get(),
+                                 PopupDebug.Get()};
+    const int index = IndexOf(name);
+    return index >= 0 ? popups[index] : nullptr;
 }

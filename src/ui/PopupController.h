@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/BaseController.h"
 #include "engine/Object.h"
 
@@ -33,6 +35,11 @@ public:
     PopupBase* TopmostShown() const;
     // A popup by its short or full name ("Rate", "PopupRate"; any letter case), or null.
     PopupBase* FindByName(std::string_view name) const;
+
+    // The short names of the popups, in field order.
+    static constexpr const char* POPUP_NAMES[] = {"AddGem", "Setting", "Rate", "GDPR",
+                                                  "UpdateNewVersion", "NoInternet", "Loading", "Debug"};
+    static bool IsPopupName(std::string_view name);
 
 protected:
     void Awake() override;

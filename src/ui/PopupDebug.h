@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/Object.h"
 #include "ui/PopupBase.h"
 
@@ -19,6 +22,12 @@ public:
 
     static constexpr int DEBUG_GEMS = 1000;
 
+    // The level number typed ("12", " 7 "); none for text that is not a whole 32-bit number.
+    static std::optional<int> ParseLevelNumber(std::string_view text);
+
 protected:
     void Start() override;
+
+private:
+    void Goto();
 };

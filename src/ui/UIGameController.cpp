@@ -7,6 +7,7 @@
 #include "core/ConfigGame.h"
 #include "core/DataManager.h"
 #include "core/MainController.h"
+#include "crossads/CrossVideoAdController.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
@@ -16,6 +17,7 @@
 #include "levels/LevelSceneManager.h"
 #include "puzzle/GameController.h"
 #include "puzzle/HandPointHint.h"
+#include "stories/StoriesController.h"
 #include "ui/ButtonHintAd.h"
 #include "ui/PopupAddGem.h"
 #include "ui/PopupController.h"
@@ -82,6 +84,11 @@ PopupController* UIGameController::Popups() {
     return hub != nullptr ? hub->Popup.Get() : nullptr;
 }
 
+StoriesController* UIGameController::Story() {
+    ::MainController* hub = MainController();
+    return hub != nullptr ? hub->Story.Get() : nullptr;
+}
+
 void UIGameController::Awake() {
     BaseController::Awake();
     if (::MainController* hub = MainController()) hub->UIGame = this;
@@ -113,6 +120,25 @@ void UIGameController::Start() {
         SetShown(BtnReplay, false);
     }
     if (HandPointHint) HandPointHint->Hide();
+    SetUpCrossVideoAd();
+}
+
+// The promotion video of the win screen reports its shows and taps to analytics; switched off,
+// its slot is deactivated.
+void UIGameController::SetUpCrossVideoAd() {
+    if (!CrossVideoAd) return;
+    if (!ConfigGame::EnableCrossAdVideo) {
+        CrossVideoAd->GetNode().SetActive(false);
+        return;
+    }
+    CrossVideoAd->Hide();
+    if (!ConfigGame::CrossAdVideoRateProduct.empty()) CrossVideoAd->ListProductRate = ConfigGame::CrossAdVideoRateProduct;
+    CrossVideoAd->ClickActionCallback.AddListener([](const std::string& id) {
+        if (AnalyticController* analytics = Analytics()) analytics->LogCrossAdVideoClick(id);
+    });
+    CrossVideoAd->ShowActionCallback.AddListener([](const std::string& id) {
+        if (AnalyticController* analytics = Analytics()) analytics->LogCrossAdVideoShow(id);
+    });
 }
 
 // The first rewarded load goes out on the first frame the ad network is ready.
@@ -143,7 +169,15 @@ void UIGameController::AttachButtons() {
 // --- start routine and banner -------------------------------------------------------------------
 
 engine::Routine UIGameController::EffWhenStart() {
-    InitBannerAd();
+    ::MainController* hub = MainController();
+    StoriesController* story = Story();
+    if (hub != nullptr && hub->IsFirstTimeOpen && ConfigGame::EnableStartStory && story != nullptr) {
+        // The story sets up the banner when it ends.
+        story->Manga();
+    } else {
+        InitBannerAd();
+        if (story != nullptr) story->SetDisable();
+    }
     co_await engine::EndOfFrame{};
     SetShown(BtnSetting, false);
     SetShown(BtnGemBox, false);
@@ -194,6 +228,14 @@ void UIGameController::SetUIOnPlaying() {
     SetShown(BtnReplay, false);
     SetShown(BoxGemWin, false);
     StartRoutine(DelayShowButtonOnUIPlaying());
+    if (ConfigGame::EnableCrossAdVideo && CrossVideoAd) {
+        CrossVideoAd->Hide();
+        LevelSceneManager* flow = LevelFlow();
+        if (flow != nullptr && flow->CurrentLevel() >= ConfigGame::LevelForTutorial &&
+            flow->CurrentLevel() - _levelWhenStart >= ConfigGame::NumberLevelForStartShowCrossAdVideo) {
+            CrossVideoAd->InitAds();
+        }
+    }
 }
 
 engine::Routine UIGameController::DelayShowButtonOnUIPlaying() {
@@ -246,6 +288,7 @@ void UIGameController::SetUIOnWin() {
     SetShown(BtnReplay, !ConfigDebug::DisableAllDebugForBuild);
     if (BtnNext) PopIn(BtnNext->GetNode());
     if (ConfigGame::EnableMoneyInGame) StartRoutine(MoneyWinEff());
+    if (ConfigGame::EnableCrossAdVideo && CrossVideoAd) CrossVideoAd->Show();
 }
 
 // --- buttons -----------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "puzzle/GameController.h"
 #include "puzzle/HintObject.h"
+#include "ui/PopupAddGem.h"
+#include "ui/PopupController.h"
 #include "ui/UIGameController.h"
 
 namespace {
@@ -61,6 +63,22 @@ TEST_F(AdHudTest, TheHintForAnAdIsGivenOnlyForAWatchedAd) {
     EXPECT_FALSE(Hud().BtnHintAds->GetNode().ActiveSelf());
     EXPECT_GT(dots(), 0u) << "the hint's dots show";
     EXPECT_TRUE(AnyContains(OutletLines("analytics.jsonl"), R"("event":"gameplay_hint")"));
+}
+
+TEST_F(AdHudTest, TheAddGemPopupPaysItsGemsForAWatchedAdAndCloses) {
+    LaunchWithAds();
+    WaitForRewarded();
+    PopupAddGem& popup = *Hub()->Popup->PopupAddGem;
+    popup.Show();
+    world->StepFrames(1);
+    const int before = DataManager::Instance().UserData.Gem();
+    popup.BtnWatchAd->Press();
+    ASSERT_NE(Overlay(), nullptr);
+    WatchAndClose();
+    world->StepSeconds(1);
+    EXPECT_EQ(DataManager::Instance().UserData.Gem(), before + ConfigGame::GemByWatchAd);
+    EXPECT_FALSE(popup.IsShown());
+    EXPECT_EQ(Hub()->AnalyticController->AdVideoPositionName, "AddGem");
 }
 
 TEST_F(AdHudTest, NextShowsAnInterstitialWhenTheRulesAllowAndTheLevelLoadDoesNotWait) {

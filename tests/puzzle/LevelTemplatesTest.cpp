@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
+#include "core/ConfigGame.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "puzzle/LevelOrder.h"
 #include "puzzle/LevelTemplates.h"
 #include "puzzle/RecognitionExplainer.h"
 #include "recognition/DrawDetector.h"
@@ -90,7 +92,7 @@ TEST_F(LevelTemplatesTest, SceneNamesAndShippedLevels) {
     } cases[] = {
         {"Level1", true, true},        {"Level3", true, true},   {"Level2", true, false}, {"Level7_Xmas", true, false},
         {"LevelComingSoon", true, true}, {"Game", false, false}, {"Level", false, false}, {"Level1_", false, false},
-        {"Level1/../x", false, false}, {"level1", false, false},
+        {"Level1/../x", false, false}, {"level1", false, false}, {"Level1_Gold_Edition", true, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsLevelSceneName(c.name), c.isLevel) << c.name;
@@ -99,6 +101,23 @@ TEST_F(LevelTemplatesTest, SceneNamesAndShippedLevels) {
     WriteLevel("Level10", "");
     WriteLevel("Level3_Xmas", "");
     EXPECT_EQ(ShippedLevelNames(), (std::vector<std::string>{"Level1", "Level3", "Level3_Xmas", "Level10", "LevelComingSoon"}));
+}
+
+TEST_F(LevelTemplatesTest, LevelIdsAndPlacesOfSceneNamesWithoutTheLevelFlow) {
+    ConfigGame::LevelOrderList = {"Level1", "Level7", "Level7_b", "LevelComingSoon"};
+    ConfigGame::LevelSpecialDic = {{"Level1", "Gold_Edition"}};
+    struct Case {
+        const char* scene;
+        const char* id;
+        int index;
+    } cases[] = {
+        {"Level7", "Level7", 1},        {"Level7_Winter", "Level7", 1},  {"Level7_b", "Level7_b", 2},
+        {"Level1_Gold_Edition", "Level1", 0}, {"LevelComingSoon", "LevelComingSoon", 3}, {"Level9_x", "Level9_x", -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LevelIdOfScene(c.scene), c.id) << c.scene;
+        EXPECT_EQ(LevelIndexFromOrder(LevelIdOfScene(c.scene)), c.index) << c.scene;
+    }
 }
 
 TEST_F(LevelTemplatesTest, ALevelThatCannotBeShownFallsBackToTheComingSoonPicture) {

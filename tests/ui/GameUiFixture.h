@@ -13,7 +13,7 @@
 
 namespace test {
 
-// The real game started up to its "Game" scene with the shipped assets, an event system to tap
+// The real game started up past its "Game" scene (on the first level) with the shipped assets, an event system to tap
 // through, and a link opener that records what it was asked to open instead of launching it.
 class GameUiFixture : public StartupFixture {
 protected:
@@ -34,9 +34,9 @@ protected:
             opened.push_back(url);
             return true;
         });
-        ASSERT_TRUE(StepUntil([&] { return StartedUp() && InScene("Game"); }));
-        // The level flow's first level scene then replaces "Game" (whose nodes survive).
-        world->StepFrames(2);
+        ASSERT_TRUE(StepUntil([&] { return StartedUp() && !InScene("Boot") && !InScene("Loading"); }));
+        // The HUD's start steps and the first level's load.
+        world->StepSeconds(1.0);
     }
 
     // The middle of a node's rectangle on the screen.

@@ -20,6 +20,8 @@ protected:
 
     // Plays from the one-based `storedLevel` + 1 with `gems` (set after the first-start gift).
     void Start(int storedLevel = 0, int gems = 0) {
+        // A player who has accepted the consent popup: nothing covers the HUD at start.
+        DataManager::Instance().UserData.SetIsAcceptGDPR(true);
         LaunchToFirstLevel(storedLevel);
         events = std::make_unique<engine::EventSystem>(*world);
         world->StepSeconds(1.0);  // the start routine and the playing switch have run

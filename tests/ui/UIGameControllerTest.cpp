@@ -3,6 +3,8 @@
 #include "HudFixture.h"
 #include "engine/tween/Tweens.h"
 #include "puzzle/HandPointHint.h"
+#include "ui/PopupAddGem.h"
+#include "ui/PopupController.h"
 
 namespace {
 
@@ -135,6 +137,9 @@ TEST_F(UIGameControllerTest, AHintForGemsNeedsThePriceAndOtherwiseChangesNothing
     EXPECT_EQ(User().Gem(), 249);
     EXPECT_TRUE(Shown(hud.BtnHint.Get()));
     EXPECT_FALSE(Shown(hud.HandPointHint.Get()));
+    PopupAddGem& addGem = *Hub()->Popup->PopupAddGem;
+    EXPECT_TRUE(addGem.IsShown());  // short of gems: the offer of more
+    addGem.Hide();
 
     User().SetGem(300);
     engine::Log::ClearRecent();

@@ -37,12 +37,12 @@ std::string HexOf(Color color) {
 // The SVG with some of its colours replaced (case-insensitively). The same drawing in the same
 // colours is shared, as plain sprites are.
 std::shared_ptr<Sprite> RecoloredSprite(const std::string& path, const std::map<std::string, Color>& recolor) {
-    std::string key = path;
+    auto file = Resources::Find(path, {".svg"});
+    if (!file || file->extension() != ".svg") return nullptr;
+    std::string key = file->string();
     for (const auto& [from, to] : recolor) key += "|" + Lower(from) + HexOf(to);
     static std::map<std::string, std::weak_ptr<Sprite>> shared;
     if (auto existing = shared[key].lock()) return existing;
-    auto file = Resources::Find(path, {".svg"});
-    if (!file || file->extension() != ".svg") return nullptr;
     auto svg = ReadFileText(*file);
     if (!svg) return nullptr;
     std::string lowered = Lower(*svg);

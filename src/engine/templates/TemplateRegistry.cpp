@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/templates/EngineComponentFactories.h"
+#include "engine/templates/EngineWidgetFactories.h"
 
 namespace engine {
 namespace {
@@ -10,9 +11,9 @@ namespace {
 std::map<std::string, ComponentFactory, std::less<>>& Factories() {
     static std::map<std::string, ComponentFactory, std::less<>> factories = [] {
         std::map<std::string, ComponentFactory, std::less<>> engineFactories;
-        RegisterEngineComponentFactories([&](const std::string& name, ComponentFactory factory) {
-            engineFactories[name] = std::move(factory);
-        });
+        auto add = [&](const std::string& name, ComponentFactory factory) { engineFactories[name] = std::move(factory); };
+        RegisterEngineComponentFactories(add);
+        RegisterEngineWidgetFactories(add);
         return engineFactories;
     }();
     return factories;

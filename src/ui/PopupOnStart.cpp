@@ -1,0 +1,29 @@
+#include "ui/PopupOnStart.h"
+
+#include "core/MainController.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "ui/PopupBase.h"
+#include "ui/PopupController.h"
+
+void PopupOnStart::Start() { StartRoutine(OpenWhenSettled()); }
+
+engine::Routine PopupOnStart::OpenWhenSettled() {
+    co_await engine::Seconds{SETTLE_SECONDS};
+    co_await engine::Until{[] {
+        MainController* hub = BaseController::MainController();
+        const bool levelFlow = hub != nullptr && static_cast<bool>(hub->LevelSceneManager);
+        return !levelFlow || engine::SceneManager::GetActiveScene()->Name() != "Game";
+    }};
+    auto* holder = GetComponent<PopupController>();
+    PopupBase* popup = holder != nullptr ? holder->FindByName(PopupName) : nullptr;
+    if (popup == nullptr) {
+        engine::Log::Error("==> No popup " + PopupName + " to open");
+        co_return;
+    }
+    holder->HideAll();
+    popup->Show();
+    engine::Log::Info("==> Opened " + popup->GetNode().Name());
+}
