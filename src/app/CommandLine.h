@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
+#include "app/AutoplayOptions.h"
+
 namespace app {
 
 // Everything the game's command line can set.
@@ -22,6 +24,7 @@ struct GameOptions {
     std::string ads;
     bool offline = false;
     std::string adPreview;
+    AutoplayOptions autoplay;
     std::string story;
     std::string level;
     bool solved = false;

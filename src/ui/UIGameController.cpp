@@ -63,14 +63,13 @@ LevelSceneManager* LevelFlow() {
     return hub != nullptr ? hub->LevelSceneManager.Get() : nullptr;
 }
 
-// The game controller of the loaded level, looked up by type; the steps that need it are skipped
-// while there is none.
-GameController* LevelGame(const engine::Component& from) {
-    engine::World* world = from.GetWorld();
+int LevelNumber() { return DataManager::Instance().UserData.CurrentLevel() + 1; }
+
+// The loaded level's game controller; none while no level scene is loaded.
+GameController* FindGameController() {
+    engine::World* world = engine::World::TryCurrent();
     return world != nullptr ? world->FindObjectOfType<GameController>() : nullptr;
 }
-
-int LevelNumber() { return DataManager::Instance().UserData.CurrentLevel() + 1; }
 
 template <class Popup>
 void ShowPopup(const engine::Ref<Popup>& popup) {
@@ -301,7 +300,7 @@ void UIGameController::OnHintPressed() {
         if (PopupController* popups = Popups()) ShowPopup(popups->PopupAddGem);
         return;
     }
-    if (GameController* game = LevelGame(*this)) game->ShowHint();
+    if (GameController* controller = FindGameController()) controller->ShowHint();
     SetShown(BtnHint, false);
     if (AnalyticController* analytics = Analytics()) {
         analytics->LogEvent("gameplay_hint", "level_name", LevelNumber());
@@ -322,7 +321,7 @@ void UIGameController::OnHintAdsPressed() {
 }
 
 void UIGameController::HintAdReward() {
-    if (GameController* game = LevelGame(*this)) game->ShowHint();
+    if (GameController* controller = FindGameController()) controller->ShowHint();
     SetShown(BtnHintAds, false);
     if (AnalyticController* analytics = Analytics()) {
         analytics->LogWatchVideoAd("Hint", "Hint");
@@ -331,7 +330,7 @@ void UIGameController::HintAdReward() {
 }
 
 void UIGameController::OnNextPressed() {
-    if (GameController* game = LevelGame(*this)) game->HideAll();
+    if (GameController* controller = FindGameController()) controller->HideAll();
     // The level load does not wait for the interstitial.
     if (AdController* ads = Ads()) ads->ShowFullAdsWithMinDelay();
     if (LevelSceneManager* flow = LevelFlow()) flow->LoadNextLevel();
