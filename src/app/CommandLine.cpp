@@ -21,6 +21,7 @@ void AddGameOptions(CLI::App& cli, GameOptions& options) {
     cli.add_flag("--debug-ui", options.debugUi, "Show the recognition explainer and level load errors over levels");
     cli.add_option("--popup", options.popup, "Open this popup over level 1 at start (AddGem, Setting, Rate, GDPR, UpdateNewVersion, NoInternet, Loading, Debug)");
     cli.add_flag("--debug-console", options.debugConsole, "Keep the debug switches on: the in-game log console shows (F1 toggles it)");
+    AddAutoplayOptions(cli, options.autoplay);
     cli.add_option("--story", options.story, "Play one intro story form alone (manga, film) or show the start-up cover")
         ->check(CLI::IsMember({"manga", "film", "cover"}));
 }

@@ -9,10 +9,12 @@
 #include "crossads/CrossVideoAdController.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelSceneManager.h"
+#include "puzzle/GameController.h"
 #include "puzzle/HandPointHint.h"
 #include "stories/StoriesController.h"
 #include "ui/ButtonHintAd.h"
@@ -56,6 +58,12 @@ LevelSceneManager* LevelFlow() {
 }
 
 int LevelNumber() { return DataManager::Instance().UserData.CurrentLevel() + 1; }
+
+// The loaded level's game controller; none while no level scene is loaded.
+GameController* FindGameController() {
+    engine::World* world = engine::World::TryCurrent();
+    return world != nullptr ? world->FindObjectOfType<GameController>() : nullptr;
+}
 
 template <class Popup>
 void ShowPopup(const engine::Ref<Popup>& popup) {
@@ -275,6 +283,7 @@ void UIGameController::OnHintPressed() {
         if (PopupController* popups = Popups()) ShowPopup(popups->PopupAddGem);
         return;
     }
+    if (GameController* controller = FindGameController()) controller->ShowHint();
     SetShown(BtnHint, false);
     if (AnalyticController* analytics = Analytics()) {
         analytics->LogEvent("gameplay_hint", "level_name", LevelNumber());
@@ -289,6 +298,7 @@ void UIGameController::OnHintAdsPressed() {
 }
 
 void UIGameController::HintAdReward() {
+    if (GameController* controller = FindGameController()) controller->ShowHint();
     SetShown(BtnHintAds, false);
     if (AnalyticController* analytics = Analytics()) {
         analytics->LogWatchVideoAd("Hint", "Hint");
@@ -297,6 +307,7 @@ void UIGameController::HintAdReward() {
 }
 
 void UIGameController::OnNextPressed() {
+    if (GameController* controller = FindGameController()) controller->HideAll();
     if (LevelSceneManager* flow = LevelFlow()) flow->LoadNextLevel();
     if (AnalyticController* analytics = Analytics()) analytics->LogEconomyEarn("WinLevel", "Gem", ConfigGame::GemWinLevel);
 }
