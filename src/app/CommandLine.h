@@ -21,6 +21,9 @@ struct GameOptions {
     std::string now;
     bool uiGallery = false;
     bool debugConsole = false;
+    std::string ads;
+    bool offline = false;
+    std::string adPreview;
     AutoplayOptions autoplay;
     std::string story;
     std::string level;

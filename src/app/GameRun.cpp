@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "app/AdOptions.h"
+#include "app/AdPreview.h"
 #include "app/AutoplayRun.h"
 #include "app/LevelRun.h"
 #include "app/OptionChecks.h"
@@ -32,12 +34,15 @@ platform::PlatformOptions ToPlatformOptions(const GameOptions& options) {
     return platformOptions;
 }
 
-// The game's scenes with the platform services, from the boot scene on; false when the popup
-// asked for at start does not exist.
-bool StartGame(const GameOptions& options) {
+// The game's scenes with the platform services, from the boot scene on; false when the ad
+// settings cannot be used or the popup asked for at start does not exist. Ads close themselves
+// when nobody is there to close them.
+bool StartGame(const GameOptions& options, bool unattended) {
     if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;
     SetLevelDebugUi(options.debugUi);
-    RegisterGameScenes(ToPlatformOptions(options));
+    platform::PlatformOptions platformOptions = ToPlatformOptions(options);
+    if (!ApplyAdOptions(options, unattended, platformOptions)) return false;
+    RegisterGameScenes(platformOptions);
     if (!options.popup.empty() && !OpenPopupAtStart(options.popup)) return false;
     engine::SceneManager::LoadScene("Boot");
     return true;
@@ -73,7 +78,8 @@ int RunGame(const GameOptions& options) {
     bool headless = options.headless || !engine::Application::DisplayAvailable();
     AutoplayOptions autoplay = options.autoplay;
     std::string screenshot = options.screenshot;
-    if (headless && !options.uiGallery && options.story.empty() && !autoplay.enabled && appOptions.frames == 0 &&
+    if (headless && !options.uiGallery && options.story.empty() && options.adPreview.empty() && !autoplay.enabled &&
+        appOptions.frames == 0 &&
         appOptions.seconds == 0) {
         // Without a display and without limits, the game plays a few levels by itself and leaves
         // a picture of the last one solved.
@@ -87,7 +93,7 @@ int RunGame(const GameOptions& options) {
     engine::Application application(appOptions);
     if (!application.Initialise()) return 1;
     if (autoplay.enabled) {
-        if (!StartGame(options)) return 2;
+        if (!StartGame(options, true)) return 2;
         int exitCode = RunAutoplay(application, autoplay, screenshot);
         platform::Platform::Uninstall();
         return exitCode;
@@ -105,7 +111,16 @@ int RunGame(const GameOptions& options) {
         engine::SceneManager::LoadScene(STORY_PREVIEW_SCENE);
         return application.Run();
     }
-    if (!StartGame(options)) return 2;
+    if (!options.adPreview.empty()) {
+        platform::PlatformOptions platformOptions = ToPlatformOptions(options);
+        if (!ApplyAdOptions(options, headless, platformOptions) || !StartAdPreview(options.adPreview, platformOptions)) {
+            return 2;
+        }
+        int previewExit = application.Run();
+        platform::Platform::Uninstall();
+        return previewExit;
+    }
+    if (!StartGame(options, headless)) return 2;
     int exitCode = application.Run();
     // Join the services' threads and flush their outlets while the world still exists.
     platform::Platform::Uninstall();

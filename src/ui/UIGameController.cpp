@@ -1,5 +1,6 @@
 #include "ui/UIGameController.h"
 
+#include "ads/AdController.h"
 #include "analytics/AnalyticController.h"
 #include "core/CONST.h"
 #include "core/ConfigDebug.h"
@@ -50,6 +51,11 @@ void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
 AnalyticController* Analytics() {
     MainController* hub = BaseController::MainController();
     return hub != nullptr ? hub->AnalyticController.Get() : nullptr;
+}
+
+AdController* Ads() {
+    MainController* hub = BaseController::MainController();
+    return hub != nullptr ? hub->AdController.Get() : nullptr;
 }
 
 LevelSceneManager* LevelFlow() {
@@ -134,6 +140,15 @@ void UIGameController::SetUpCrossVideoAd() {
     });
 }
 
+// The first rewarded load goes out on the first frame the ad network is ready.
+void UIGameController::Update() {
+    if (_isLoadRewardFirstTime) return;
+    AdController* ads = Ads();
+    if (ads == nullptr || !ads->IsInitialized()) return;
+    ads->LoadRewardAds();
+    _isLoadRewardFirstTime = true;
+}
+
 void UIGameController::AttachButtons() {
     auto show = [](auto member) {
         return [member] {
@@ -198,6 +213,7 @@ void UIGameController::InitBannerAd() {
 
 engine::Routine UIGameController::HandleAfterSceneLoaded() {
     co_await engine::EndOfFrame{};
+    if (AdController* ads = Ads()) ads->LoadBannerBotWhenLoadSceneGameDone();
     co_await engine::NextFrame{};
 }
 
@@ -255,6 +271,7 @@ void UIGameController::SetUIOnHint() {
 }
 
 void UIGameController::SetUIOnWin() {
+    if (AdController* ads = Ads()) ads->SetResetWaitShowReward();
     if (AnalyticController* analytics = Analytics()) analytics->LogEvent("gameplay_next", "level_name", LevelNumber());
     LevelSceneManager* flow = LevelFlow();
     bool claimMore = ConfigGame::EnableMoneyInGame && flow != nullptr &&
@@ -295,6 +312,12 @@ void UIGameController::OnHintAdsPressed() {
     if (AnalyticController* analytics = Analytics()) analytics->AdVideoPositionName = "Hint";
     if (HandPointHint) HandPointHint->Hide();
     if (_buttonHintAdLogic) _buttonHintAdLogic->SetLoading();
+    engine::Ref<UIGameController> self(this);
+    if (AdController* ads = Ads()) {
+        ads->ShowRewardAds([self] {
+            if (self) self->HintAdReward();
+        });
+    }
 }
 
 void UIGameController::HintAdReward() {
@@ -308,12 +331,20 @@ void UIGameController::HintAdReward() {
 
 void UIGameController::OnNextPressed() {
     if (GameController* controller = FindGameController()) controller->HideAll();
+    // The level load does not wait for the interstitial.
+    if (AdController* ads = Ads()) ads->ShowFullAdsWithMinDelay();
     if (LevelSceneManager* flow = LevelFlow()) flow->LoadNextLevel();
     if (AnalyticController* analytics = Analytics()) analytics->LogEconomyEarn("WinLevel", "Gem", ConfigGame::GemWinLevel);
 }
 
 void UIGameController::OnClaimMorePressed() {
     if (AnalyticController* analytics = Analytics()) analytics->AdVideoPositionName = "ClaimMore";
+    engine::Ref<UIGameController> self(this);
+    if (AdController* ads = Ads()) {
+        ads->ShowRewardAds([self] {
+            if (self) self->ClaimMoreReward();
+        });
+    }
 }
 
 void UIGameController::ClaimMoreReward() {
