@@ -17,28 +17,19 @@ protected:
     }
 };
 
-TEST_F(StoryBannerTest, TheFilmHidesTheBannerAndShowsItAgainAtTheEnd) {
+// The film shows the banner again itself; after the comic page the HUD sets it up again.
+TEST_F(StoryBannerTest, BothFormsHideTheBannerUntilTheyEnd) {
     LaunchWithAds();
-    ASSERT_TRUE(StepUntil([&] { return BannerShowing(); }));
-    Story().ShortFilm();
-    world->StepFrames(1);
-    EXPECT_FALSE(BannerShowing());
-    world->StepSeconds(9.4);
-    EXPECT_FALSE(BannerShowing());
-    world->StepSeconds(0.2);
-    EXPECT_TRUE(StepUntil([&] { return BannerShowing(); }));
-}
-
-TEST_F(StoryBannerTest, TheComicPageHidesTheBannerAndTheHudSetsItUpAgainAtTheEnd) {
-    LaunchWithAds();
-    ASSERT_TRUE(StepUntil([&] { return BannerShowing(); }));
-    Story().Manga();
-    world->StepFrames(1);
-    EXPECT_FALSE(BannerShowing());
-    world->StepSeconds(9.4);
-    EXPECT_FALSE(BannerShowing());
-    world->StepSeconds(0.2);
-    EXPECT_TRUE(StepUntil([&] { return BannerShowing(); }));
+    for (void (StoriesController::*form)() : {&StoriesController::ShortFilm, &StoriesController::Manga}) {
+        ASSERT_TRUE(StepUntil([&] { return BannerShowing(); }));
+        (Story().*form)();
+        world->StepFrames(1);
+        EXPECT_FALSE(BannerShowing());
+        world->StepSeconds(9.4);
+        EXPECT_FALSE(BannerShowing());
+        world->StepSeconds(0.2);
+        EXPECT_TRUE(StepUntil([&] { return BannerShowing(); }));
+    }
 }
 
 }  // namespace
