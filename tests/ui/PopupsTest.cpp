@@ -294,3 +294,34 @@ TEST_F(PopupsTest, EscapeWhileTypingEndsTheTypingFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+class OfflinePopupsTest : public test::GameUiFixture {};
+
+// The add-gem offer on a device without a connection: the no-internet popup covers it, nothing
+// is paid, and both can be closed one after the other.
+TEST_F(OfflinePopupsTest, WatchingAnAdOfflineShowsNoInternetOverTheOffer) {
+    platform::PlatformOptions options;
+    options.offline = true;
+    StartGame(options);
+    PopupController& popups = *Hub()->Popup;
+    popups.HideAll();
+    const int gems = DataManager::Instance().UserData.Gem();
+    popups.PopupAddGem->Show();
+    world->StepSeconds(0.4);
+    Tap(popups.PopupAddGem->BtnWatchAd->GetNode());
+    world->StepSeconds(0.5);
+    EXPECT_TRUE(popups.PopupNoInternet->IsShown());
+    EXPECT_TRUE(popups.PopupAddGem->IsShown());
+    EXPECT_EQ(popups.TopmostShown(), popups.PopupNoInternet.Get());
+    EXPECT_EQ(DataManager::Instance().UserData.Gem(), gems);
+
+    Tap(popups.PopupNoInternet->BtnOk->GetNode());
+    EXPECT_FALSE(popups.PopupNoInternet->IsShown());
+    events->InjectKey(engine::KeyCode::Escape);
+    world->StepFrames(1);
+    EXPECT_FALSE(popups.PopupAddGem->IsShown());
+}
+
+}  // namespace
