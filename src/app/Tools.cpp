@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/CheckLevelsCommand.h"
+#include "app/ContactSheetCommand.h"
 #include "app/EvalPatternsCommand.h"
 #include "app/JudgeCommand.h"
 #include "app/RecognizeCommand.h"
@@ -25,6 +26,7 @@ constexpr ToolEntry TOOLS[] = {
     {"eval-patterns", "judge patterns against recorded strokes (--strokes DIR --map gesture=Pattern,...)",
      &RunEvalPatternsCommand},
     {"check-levels", "prove every level loads and is solvable ([NAME...] [--json] [--strokes DIR])", &RunCheckLevelsCommand},
+    {"contact-sheet", "thumbnails of every level in order, with names (--out PNG [--solved] [--from N] [--to M])", &ContactSheetCommand::Run},
     {"judge", "judge one stroke on one level (--level NAME --stroke FILE)", &RunJudgeCommand},
 };
 
