@@ -6,6 +6,7 @@
 #include "app/CheckLevelsCommand.h"
 #include "app/ContactSheetCommand.h"
 #include "app/EvalPatternsCommand.h"
+#include "app/PromoClipsCommand.h"
 #include "app/JudgeCommand.h"
 #include "app/RecognizeCommand.h"
 #include "app/SynthSoundsCommand.h"
@@ -25,6 +26,7 @@ constexpr ToolEntry TOOLS[] = {
     {"recognize", "recognise a drawing against patterns (--stroke S.json --pattern P.json ...)", &RunRecognizeCommand},
     {"eval-patterns", "judge patterns against recorded strokes (--strokes DIR --map gesture=Pattern,...)",
      &RunEvalPatternsCommand},
+    {"make-promo-clips", "render the cross-promotion clips as GIFs (--out DIR)", &PromoClipsCommand::Run},
     {"check-levels", "prove every level loads and is solvable ([NAME...] [--json] [--strokes DIR])", &RunCheckLevelsCommand},
     {"contact-sheet", "thumbnails of every level in order, with names (--out PNG [--solved] [--from N] [--to M])", &ContactSheetCommand::Run},
     {"judge", "judge one stroke on one level (--level NAME --stroke FILE)", &RunJudgeCommand},

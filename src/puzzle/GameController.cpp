@@ -12,6 +12,8 @@
 #include "engine/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Camera.h"
+#include "levels/LevelSceneManager.h"
+#include "puzzle/HandPointHint.h"
 #include "puzzle/HintObject.h"
 #include "puzzle/LevelOrder.h"
 #include "puzzle/MyFunc.h"
@@ -22,6 +24,7 @@
 #include "puzzle/WinConfettiEffect.h"
 #include "recognition/DrawDetector.h"
 #include "recognition/RecognitionResult.h"
+#include "ui/UIGameController.h"
 
 namespace {
 
@@ -33,6 +36,16 @@ std::string Text(float value) {
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
+LevelSceneManager* LevelFlow() {
+    MainController* hub = BaseController::MainController();
+    return hub != nullptr ? hub->LevelSceneManager.Get() : nullptr;
+}
+
+UIGameController* Hud() {
+    MainController* hub = BaseController::MainController();
+    return hub != nullptr ? hub->UIGame.Get() : nullptr;
+}
+
 }  // namespace
 
 void GameController::Start() {
@@ -40,9 +53,15 @@ void GameController::Start() {
     InitLevel();
 }
 
-int GameController::CurrentLevelIndex() const { return LevelIndexFromOrder(GameInfo::CurrentLevelId); }
+int GameController::CurrentLevelIndex() const {
+    if (LevelSceneManager* flow = LevelFlow()) return flow->CurrentLevel();
+    return LevelIndexFromOrder(GameInfo::CurrentLevelId);
+}
 
-int GameController::NumLevel() const { return static_cast<int>(ConfigGame::LevelOrderList.size()); }
+int GameController::NumLevel() const {
+    if (LevelSceneManager* flow = LevelFlow()) return flow->GetNumLevel();
+    return static_cast<int>(ConfigGame::LevelOrderList.size());
+}
 
 void GameController::InitLevel() {
     _drawTimes = 0;
@@ -73,6 +92,7 @@ void GameController::InitLevel() {
 
     if (currentLevel >= 0 && currentLevel < ConfigGame::LevelForTutorial && _puzzleObject) {
         StartRoutine(DelayedTutorial());
+        if (UIGameController* hud = Hud()) hud->SetUIOnTutorial();
     }
 }
 
@@ -222,6 +242,8 @@ void GameController::ShowResultSuccess() {
     }
     _isPlaying = false;
     if (_puzzleObject) _puzzleObject->ShowResult();
+    if (UIGameController* hud = Hud()) hud->SetUIOnWin();
+    if (LevelSceneManager* flow = LevelFlow()) flow->WinLevel();
     if (::MainController* hub = MainController(); hub != nullptr && hub->AnalyticController) {
         hub->AnalyticController->LogLevelEnd(DataManager::Instance().UserData.CurrentLevel(), _drawTimes);
     }
@@ -230,6 +252,11 @@ void GameController::ShowResultSuccess() {
 void GameController::Failure() {
     Vibration::Vibrate(150);
     PlaySound("Audios/FalseAnswer");
+    UIGameController* hud = Hud();
+    if (_drawTimes > static_cast<std::int64_t>(ConfigGame::NumDrawForSuggestHint) && !_isShowHint && hud != nullptr &&
+        hud->HandPointHint) {
+        hud->HandPointHint->Show();
+    }
 }
 
 engine::Routine GameController::DelayedTutorial() {
@@ -240,6 +267,7 @@ engine::Routine GameController::DelayedTutorial() {
 
 void GameController::ShowHint() {
     if (HintObject && _puzzleObject && _puzzleObject->HintPoints()) HintObject->ShowHint(*_puzzleObject->HintPoints());
+    if (UIGameController* hud = Hud()) hud->SetUIOnHint();
     _isShowHint = true;
 }
 

@@ -20,10 +20,12 @@
 #include "platform/InGameLogConsole.h"
 #include "platform/PlatformServices.h"
 #include "levels/LevelSceneManager.h"
+#include "scenes/AdControllerNode.h"
 #include "scenes/BootController.h"
 #include "scenes/HudLayout.h"
 #include "scenes/LevelScene.h"
 #include "scenes/LoadingController.h"
+#include "stories/StoriesScreen.h"
 #include "ui/ButtonEffect.h"
 #include "ui/PopupLayer.h"
 
@@ -130,10 +132,12 @@ void BuildGameScene(engine::Scene& scene) {
 
     BuildHud(scene);
     BuildPopupLayer(scene);
+    StoriesScreen::Build(scene);
     scene.CreateRoot("LevelSceneManager").AddComponent<LevelSceneManager>();
 }
 
 void RegisterGameSceneBuilders() {
+    RegisterAdControllerNode();
     engine::SceneManager::Register("Boot", BuildBootScene);
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register("Game", BuildGameScene);

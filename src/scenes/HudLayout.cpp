@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/DATA_RESOURCES.h"
+#include "crossads/CrossAdsScreen.h"
+#include "crossads/CrossVideoAdController.h"
 #include "engine/Node.h"
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
@@ -104,10 +106,10 @@ void BuildTopBar(Node& root, UIGameController& hud) {
 }
 
 void BuildTutorialLine(Node& root, UIGameController& hud) {
-    Node& desc = Place(root, "DescText", {0.5f, 1}, {0, -330}, {760, 170});
+    Node& desc = Place(root, "DescText", {0.5f, 1}, {0, -318}, {720, 156});
     Art(desc, "bubble");
     // The image comes first, so the words draw over the bubble.
-    engine::Text& text = Label(desc, "Draw the missing piece\nin one stroke!", 42, BROWN);
+    engine::Text& text = Label(desc, "Draw the missing piece\nin one stroke!", 40, BROWN);
     text.lineSpacing = 1.05f;
     hud.DescText = &text;
     desc.SetActive(false);
@@ -157,6 +159,14 @@ void BuildWinPanel(Node& root, UIGameController& hud) {
     hud.IconGemInBoxWin = &Picture(box, "IconGem", "gem", {-92, 6}, {100, 100});
     hud.BoxGemWinText = &LabelNode(box, "BoxGemWinText", " +10", {36, 6}, {180, 90}, 64, BROWN);
     box.SetActive(false);
+
+    // The promotion video sits above the won gems, over the solved picture.
+    auto& video = CrossAds::CrossAdsScreen::BuildVideoPanel(root);
+    auto& slot = video.GetNode().Transform();
+    slot.anchorMin = slot.anchorMax = {0.5f, 0};
+    slot.anchoredPosition = {0, 880};
+    slot.localScale = {0.85f, 0.85f, 1};
+    hud.CrossVideoAd = &video;
 
     Node& replay = Place(root, "BtnReplay", {0, 0}, {105, 262}, {120, 120});
     hud.BtnReplay = &MakeButton(replay, "btn_round_red");

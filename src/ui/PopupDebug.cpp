@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "levels/LevelSceneManager.h"
+#include "stories/StoriesController.h"
 
 std::optional<int> PopupDebug::ParseLevelNumber(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -32,6 +33,15 @@ void PopupDebug::Goto() {
 void PopupDebug::Start() {
     PopupBase::Start();
     if (engine::Button* go = BtnGoto.Get()) go->onClick.AddListener([this] { Goto(); });
+    auto playStory = [this](void (StoriesController::*form)()) {
+        return [this, form] {
+            ::MainController* hub = MainController();
+            if (hub != nullptr && hub->Story) (hub->Story.Get()->*form)();
+            Hide();
+        };
+    };
+    if (engine::Button* manga = BtnStoryManga.Get()) manga->onClick.AddListener(playStory(&StoriesController::Manga));
+    if (engine::Button* film = BtnStoryFilm.Get()) film->onClick.AddListener(playStory(&StoriesController::ShortFilm));
     if (engine::Button* take = BtnDiffGem.Get()) {
         take->onClick.AddListener([] {
             if (::MainController* hub = MainController()) hub->DiffGem(DEBUG_GEMS);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "crossads/CrossAdsTemplateTypes.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Prefabs.h"
@@ -47,6 +48,7 @@ Popup* AddPopup(engine::Node& holder, const std::string& name) {
 
 PopupController& BuildPopupLayer(engine::Scene& scene) {
     RegisterUiComponentFactories();
+    CrossAds::RegisterCrossAdsTemplateTypes();
     engine::Node& root = scene.CreateRoot("PopupController");
     root.AddComponent<engine::CanvasScaler>();
     root.AddComponent<engine::Canvas>().sortingOrder = SORTING_ORDER;

@@ -3,11 +3,25 @@
 #include "analytics/ANALYTIC_EVENT.h"
 #include "analytics/AnalyticController.h"
 #include "core/ConfigGame.h"
+#include "crossads/CrossScrollAdController.h"
 #include "engine/ui/Button.h"
+#include "ui/ButtonEffect.h"
 
 void PopupSetting::Start() {
     PopupBase::Start();
     if (engine::Button* next = BtnContinue.Get()) next->onClick.AddListener([this] { Hide(); });
+    if (!CrossScrollAd) return;
+    if (!ConfigGame::EnableCrossAdScroll) {
+        CrossScrollAd->GetNode().SetActive(false);
+        return;
+    }
+    CrossScrollAd->GetNode().SetActive(true);
+    CrossScrollAd->Show(ConfigGame::ListItemCrossAdScroll);
+    // The icons are built just now, after the scene's buttons were given their press effect.
+    InstantPlay::ButtonEffect::AddToEveryButton(CrossScrollAd->GetNode());
+    CrossScrollAd->ClickIconCallback.AddListener([](const std::string& id) {
+        if (AnalyticController* analytics = Analytics()) analytics->LogCrossScrollClick(id);
+    });
 }
 
 void PopupSetting::Show() {

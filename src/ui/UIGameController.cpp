@@ -1,18 +1,23 @@
 #include "ui/UIGameController.h"
 
+#include "ads/AdController.h"
 #include "analytics/AnalyticController.h"
 #include "core/CONST.h"
 #include "core/ConfigDebug.h"
 #include "core/ConfigGame.h"
 #include "core/DataManager.h"
 #include "core/MainController.h"
+#include "crossads/CrossVideoAdController.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelSceneManager.h"
+#include "puzzle/GameController.h"
 #include "puzzle/HandPointHint.h"
+#include "stories/StoriesController.h"
 #include "ui/ButtonHintAd.h"
 #include "ui/PopupAddGem.h"
 #include "ui/PopupController.h"
@@ -48,12 +53,23 @@ AnalyticController* Analytics() {
     return hub != nullptr ? hub->AnalyticController.Get() : nullptr;
 }
 
+AdController* Ads() {
+    MainController* hub = BaseController::MainController();
+    return hub != nullptr ? hub->AdController.Get() : nullptr;
+}
+
 LevelSceneManager* LevelFlow() {
     MainController* hub = BaseController::MainController();
     return hub != nullptr ? hub->LevelSceneManager.Get() : nullptr;
 }
 
 int LevelNumber() { return DataManager::Instance().UserData.CurrentLevel() + 1; }
+
+// The loaded level's game controller; none while no level scene is loaded.
+GameController* FindGameController() {
+    engine::World* world = engine::World::TryCurrent();
+    return world != nullptr ? world->FindObjectOfType<GameController>() : nullptr;
+}
 
 template <class Popup>
 void ShowPopup(const engine::Ref<Popup>& popup) {
@@ -65,6 +81,11 @@ void ShowPopup(const engine::Ref<Popup>& popup) {
 PopupController* UIGameController::Popups() {
     ::MainController* hub = MainController();
     return hub != nullptr ? hub->Popup.Get() : nullptr;
+}
+
+StoriesController* UIGameController::Story() {
+    ::MainController* hub = MainController();
+    return hub != nullptr ? hub->Story.Get() : nullptr;
 }
 
 void UIGameController::Awake() {
@@ -98,6 +119,34 @@ void UIGameController::Start() {
         SetShown(BtnReplay, false);
     }
     if (HandPointHint) HandPointHint->Hide();
+    SetUpCrossVideoAd();
+}
+
+// The promotion video of the win screen reports its shows and taps to analytics; switched off,
+// its slot is deactivated.
+void UIGameController::SetUpCrossVideoAd() {
+    if (!CrossVideoAd) return;
+    if (!ConfigGame::EnableCrossAdVideo) {
+        CrossVideoAd->GetNode().SetActive(false);
+        return;
+    }
+    CrossVideoAd->Hide();
+    if (!ConfigGame::CrossAdVideoRateProduct.empty()) CrossVideoAd->ListProductRate = ConfigGame::CrossAdVideoRateProduct;
+    CrossVideoAd->ClickActionCallback.AddListener([](const std::string& id) {
+        if (AnalyticController* analytics = Analytics()) analytics->LogCrossAdVideoClick(id);
+    });
+    CrossVideoAd->ShowActionCallback.AddListener([](const std::string& id) {
+        if (AnalyticController* analytics = Analytics()) analytics->LogCrossAdVideoShow(id);
+    });
+}
+
+// The first rewarded load goes out on the first frame the ad network is ready.
+void UIGameController::Update() {
+    if (_isLoadRewardFirstTime) return;
+    AdController* ads = Ads();
+    if (ads == nullptr || !ads->IsInitialized()) return;
+    ads->LoadRewardAds();
+    _isLoadRewardFirstTime = true;
 }
 
 void UIGameController::AttachButtons() {
@@ -119,7 +168,15 @@ void UIGameController::AttachButtons() {
 // --- start routine and banner -------------------------------------------------------------------
 
 engine::Routine UIGameController::EffWhenStart() {
-    InitBannerAd();
+    ::MainController* hub = MainController();
+    StoriesController* story = Story();
+    if (hub != nullptr && hub->IsFirstTimeOpen && ConfigGame::EnableStartStory && story != nullptr) {
+        // The story sets up the banner when it ends.
+        story->Manga();
+    } else {
+        InitBannerAd();
+        if (story != nullptr) story->SetDisable();
+    }
     co_await engine::EndOfFrame{};
     SetShown(BtnSetting, false);
     SetShown(BtnGemBox, false);
@@ -156,6 +213,7 @@ void UIGameController::InitBannerAd() {
 
 engine::Routine UIGameController::HandleAfterSceneLoaded() {
     co_await engine::EndOfFrame{};
+    if (AdController* ads = Ads()) ads->LoadBannerBotWhenLoadSceneGameDone();
     co_await engine::NextFrame{};
 }
 
@@ -169,6 +227,14 @@ void UIGameController::SetUIOnPlaying() {
     SetShown(BtnReplay, false);
     SetShown(BoxGemWin, false);
     StartRoutine(DelayShowButtonOnUIPlaying());
+    if (ConfigGame::EnableCrossAdVideo && CrossVideoAd) {
+        CrossVideoAd->Hide();
+        LevelSceneManager* flow = LevelFlow();
+        if (flow != nullptr && flow->CurrentLevel() >= ConfigGame::LevelForTutorial &&
+            flow->CurrentLevel() - _levelWhenStart >= ConfigGame::NumberLevelForStartShowCrossAdVideo) {
+            CrossVideoAd->InitAds();
+        }
+    }
 }
 
 engine::Routine UIGameController::DelayShowButtonOnUIPlaying() {
@@ -205,6 +271,7 @@ void UIGameController::SetUIOnHint() {
 }
 
 void UIGameController::SetUIOnWin() {
+    if (AdController* ads = Ads()) ads->SetResetWaitShowReward();
     if (AnalyticController* analytics = Analytics()) analytics->LogEvent("gameplay_next", "level_name", LevelNumber());
     LevelSceneManager* flow = LevelFlow();
     bool claimMore = ConfigGame::EnableMoneyInGame && flow != nullptr &&
@@ -220,6 +287,7 @@ void UIGameController::SetUIOnWin() {
     SetShown(BtnReplay, !ConfigDebug::DisableAllDebugForBuild);
     if (BtnNext) PopIn(BtnNext->GetNode());
     if (ConfigGame::EnableMoneyInGame) StartRoutine(MoneyWinEff());
+    if (ConfigGame::EnableCrossAdVideo && CrossVideoAd) CrossVideoAd->Show();
 }
 
 // --- buttons -----------------------------------------------------------------------------------
@@ -232,6 +300,7 @@ void UIGameController::OnHintPressed() {
         if (PopupController* popups = Popups()) ShowPopup(popups->PopupAddGem);
         return;
     }
+    if (GameController* controller = FindGameController()) controller->ShowHint();
     SetShown(BtnHint, false);
     if (AnalyticController* analytics = Analytics()) {
         analytics->LogEvent("gameplay_hint", "level_name", LevelNumber());
@@ -243,9 +312,16 @@ void UIGameController::OnHintAdsPressed() {
     if (AnalyticController* analytics = Analytics()) analytics->AdVideoPositionName = "Hint";
     if (HandPointHint) HandPointHint->Hide();
     if (_buttonHintAdLogic) _buttonHintAdLogic->SetLoading();
+    engine::Ref<UIGameController> self(this);
+    if (AdController* ads = Ads()) {
+        ads->ShowRewardAds([self] {
+            if (self) self->HintAdReward();
+        });
+    }
 }
 
 void UIGameController::HintAdReward() {
+    if (GameController* controller = FindGameController()) controller->ShowHint();
     SetShown(BtnHintAds, false);
     if (AnalyticController* analytics = Analytics()) {
         analytics->LogWatchVideoAd("Hint", "Hint");
@@ -254,12 +330,21 @@ void UIGameController::HintAdReward() {
 }
 
 void UIGameController::OnNextPressed() {
+    if (GameController* controller = FindGameController()) controller->HideAll();
+    // The level load does not wait for the interstitial.
+    if (AdController* ads = Ads()) ads->ShowFullAdsWithMinDelay();
     if (LevelSceneManager* flow = LevelFlow()) flow->LoadNextLevel();
     if (AnalyticController* analytics = Analytics()) analytics->LogEconomyEarn("WinLevel", "Gem", ConfigGame::GemWinLevel);
 }
 
 void UIGameController::OnClaimMorePressed() {
     if (AnalyticController* analytics = Analytics()) analytics->AdVideoPositionName = "ClaimMore";
+    engine::Ref<UIGameController> self(this);
+    if (AdController* ads = Ads()) {
+        ads->ShowRewardAds([self] {
+            if (self) self->ClaimMoreReward();
+        });
+    }
 }
 
 void UIGameController::ClaimMoreReward() {

@@ -15,6 +15,10 @@ class Text;
 class ButtonHintAd;
 class HandPointHint;
 class PopupController;
+class StoriesController;
+namespace CrossAds {
+class CrossVideoAdController;
+}
 
 // The in-game overlay that stays on screen while the game runs: the top bar (settings, gem
 // counter, level title), the hint buttons, the win panel (Next, Claim more, the won gems), the
@@ -45,6 +49,7 @@ public:
     engine::Ref<engine::Node> IconGemInBoxGetGem;
     engine::Ref<engine::Button> BtnReplay;
     engine::Ref<engine::Button> BtnDebug;
+    engine::Ref<CrossAds::CrossVideoAdController> CrossVideoAd;
 
     // --- state switches --------------------------------------------------------------------
     void SetUIOnPlaying();
@@ -85,6 +90,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     void AttachButtons();
@@ -94,6 +100,8 @@ private:
     void OnClaimMorePressed();
     void OnReplayPressed();
     static PopupController* Popups();
+    static StoriesController* Story();
+    void SetUpCrossVideoAd();
 
     engine::Routine EffWhenStart();
     engine::Routine DelayShowButtonOnUIPlaying();
@@ -102,6 +110,8 @@ private:
 
     engine::Vector3 _originPosBtnNext;
     int _levelWhenStart = 0;
+    // The first rewarded-ad load has been asked for.
+    bool _isLoadRewardFirstTime = false;
     engine::Ref<ButtonHintAd> _buttonHintAdLogic;
     GemCounter _counter;
     CoinFlyPool _coins;

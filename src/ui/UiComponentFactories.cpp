@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "crossads/CrossScrollAdController.h"
 #include "engine/Node.h"
 #include "engine/templates/TemplateFields.h"
 #include "engine/templates/TemplateRegistry.h"
@@ -85,6 +86,8 @@ void BuildPopupAddGem(Node& node, TemplateFields& fields) {
 void BuildPopupSetting(Node& node, TemplateFields& fields) {
     auto popup = AddPopup<PopupSetting>(node, fields);
     BindButton(fields, "BtnContinue", popup, &PopupSetting::BtnContinue);
+    BindComponent<CrossAds::CrossScrollAdController>(fields, "CrossScrollAd", "CrossScrollAdController", popup,
+                                                     &PopupSetting::CrossScrollAd);
 }
 
 void BuildPopupRate(Node& node, TemplateFields& fields) {

@@ -43,7 +43,7 @@ protected:
         options.remoteConfigSource = source;
         options.remoteConfigMinimumFetchInterval = minimumInterval;
         Launch(options);
-        ASSERT_TRUE(StepUntil([&] { return FetchDone() && InScene("Game"); }));
+        ASSERT_TRUE(StepUntil([&] { return FetchDone() && InGame(); }));
     }
     std::string WriteDocument(const std::string& document) {
         auto file = dir.Path() / "remote.json";

@@ -58,6 +58,9 @@ protected:
     // Start-up has run through the first-start handling.
     bool StartedUp() const { return engine::Log::RecentContains("==> Handle First Open") && FetchDone(); }
     bool InScene(const std::string& name) const { return world->ActiveScene().Name() == name; }
+    // The game scene has gone live: it is the active scene, or its level flow (which survives)
+    // has already replaced it with the first level scene.
+    bool InGame() const { return InScene("Game") || (Hub() != nullptr && Hub()->LevelSceneManager); }
 
     // Lines of an outlet file once everything queued so far is written.
     std::vector<std::string> OutletLines(const char* file) const {

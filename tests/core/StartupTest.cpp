@@ -10,7 +10,7 @@ class StartupTest : public test::StartupFixture {};
 
 TEST_F(StartupTest, FirstStartGrantsTheGiftCountsTheFirstDayAndReachesTheGameScene) {
     Launch();
-    ASSERT_TRUE(StepUntil([&] { return StartedUp() && InScene("Game"); }));
+    ASSERT_TRUE(StepUntil([&] { return StartedUp() && InGame(); }));
 
     auto& data = DataManager::Instance();
     EXPECT_EQ(data.UserData.Gem(), 250);
@@ -96,7 +96,7 @@ TEST_F(StartupTest, UnavailableServicesReleaseTheLoadingSceneAndKeepTheServiceOu
     platform::PlatformOptions options;
     options.servicesUnavailable = true;
     Launch(options);
-    ASSERT_TRUE(StepUntil([&] { return StartedUp() && InScene("Game"); }));
+    ASSERT_TRUE(StepUntil([&] { return StartedUp() && InGame(); }));
     EXPECT_FALSE(Hub()->IsServicesInitialized);
     EXPECT_TRUE(Hub()->IsCheckDependencyDone);
     EXPECT_TRUE(Hub()->IsRemoteConfigFetchDone);
@@ -122,7 +122,7 @@ TEST_F(StartupTest, ServicesSwitchedOffPassTheWaitInTheFirstFrame) {
 
 TEST_F(StartupTest, TheHubAndItsControllersSurviveSceneLoads) {
     Launch();
-    ASSERT_TRUE(StepUntil([&] { return InScene("Game"); }));
+    ASSERT_TRUE(StepUntil([&] { return InGame(); }));
     MainController* hub = Hub();
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->Audio);

@@ -64,7 +64,7 @@ TEST_F(LoadingSceneTest, SceneDataLoadedFirstHoldsTheBarAtFullUntilTheFetchIsDon
     server.Release();
     ASSERT_TRUE(StepUntil([&] { return FetchDone(); }));
     double flagSetAt = world->Now();
-    ASSERT_TRUE(StepUntil([&] { return InScene("Game"); }));
+    ASSERT_TRUE(StepUntil([&] { return InGame(); }));
     // One loop pass: at most a 0.1 s wait and a few frames.
     EXPECT_LE(world->Now() - flagSetAt, 0.2);
     EXPECT_EQ(ConfigGame::GemWinLevel, 20);
@@ -77,7 +77,7 @@ TEST_F(LoadingSceneTest, FetchDoneFirstActivatesTheGameOnceTheDataReachesItsMark
     ASSERT_TRUE(StepUntil([&] { return LoadingStarted(); }));
     EXPECT_TRUE(FetchDone());
     double loadingAt = world->Now();
-    ASSERT_TRUE(StepUntil([&] { return InScene("Game"); }));
+    ASSERT_TRUE(StepUntil([&] { return InGame(); }));
     // The first pass after the data reached 0.9: one 0.1 s wait and a few frames.
     EXPECT_LE(world->Now() - loadingAt, 0.25);
 }
