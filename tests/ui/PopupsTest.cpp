@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelSceneManager.h"
+#include "stories/StoriesController.h"
 #include "ui/Box5Star.h"
 #include "ui/ButtonEffect.h"
 #include "ui/PopupAddGem.h"
@@ -225,6 +226,22 @@ TEST_F(PopupsTest, DebugPanelTakesAndGivesAThousandGems) {
     TapButton(debug.BtnDiffGem);
     EXPECT_EQ(DataManager::Instance().UserData.Gem(), 0);  // not below zero
     EXPECT_TRUE(debug.IsShown());
+}
+
+TEST_F(PopupsTest, DebugStoryButtonsPlayTheirStoryAndClose) {
+    PopupDebug& debug = *Popups()->PopupDebug;
+    StoriesController& story = *Hub()->Story;
+    Open(debug);
+    TapButton(debug.BtnStoryManga);
+    EXPECT_FALSE(debug.IsShown());
+    EXPECT_TRUE(story.MangaObj->ActiveInHierarchy());
+    world->StepSeconds(StoriesController::MANGA_PAGE_SECONDS + 1);
+    EXPECT_FALSE(story.MangaObj->ActiveInHierarchy());
+
+    Open(debug);
+    TapButton(debug.BtnStoryFilm);
+    EXPECT_FALSE(debug.IsShown());
+    EXPECT_TRUE(story.ShortFilmObj->ActiveInHierarchy());
 }
 
 TEST_F(PopupsTest, DebugGotoJumpsToAGoodLevelAndClosesOnARefusedOne) {
