@@ -28,72 +28,29 @@
 #include "puzzle/RecognitionExplainer.h"
 #include "puzzle/TutorialHand.h"
 #include "puzzle/WinConfettiEffect.h"
+#include "scenes/LevelShell.h"
 #include "recognition/DrawDetector.h"
 #include "recognition/UILineRenderer.h"
 
 namespace {
+
+using Shell = LevelShell;
 
 bool& DebugUiFlag() {
     static bool enabled = false;
     return enabled;
 }
 
-constexpr engine::Color STROKE{0.16f, 0.25f, 0.45f, 1};
 constexpr engine::Color CARD_BACK{0.98f, 0.94f, 0.84f, 1};
 constexpr engine::Color CARD_INK{0.36f, 0.25f, 0.18f, 1};
-
-void Stretch(engine::Node& node) {
-    auto& t = node.Transform();
-    t.anchorMin = {0, 0};
-    t.anchorMax = {1, 1};
-    t.sizeDelta = {0, 0};
-    t.anchoredPosition = {0, 0};
-}
-
-// A node anchored at the canvas's lower-left corner, centred on `centre`.
-engine::Node& Place(engine::Node& parent, const std::string& name, engine::Vector2 centre, engine::Vector2 size) {
-    engine::Node& node = parent.CreateChild(name);
-    auto& t = node.Transform();
-    t.anchorMin = t.anchorMax = {0, 0};
-    t.anchoredPosition = centre;
-    t.sizeDelta = size;
-    return node;
-}
-
-engine::Image& Picture(engine::Node& node, const char* sprite) {
-    auto& image = node.AddComponent<engine::Image>();
-    image.SetSprite(engine::Sprite::Load(sprite));
-    image.raycastTarget = false;
-    return image;
-}
-
-std::unique_ptr<engine::Node> HintDot() {
-    auto dot = std::make_unique<engine::Node>("HintDot");
-    dot->Transform().sizeDelta = {34, 34};
-    Picture(*dot, "Art/LevelShell/hint_dot");
-    return dot;
-}
-
-std::unique_ptr<engine::Node> TrailEffect() {
-    auto trail = std::make_unique<engine::Node>("DrawEffect");
-    auto& particles = trail->AddComponent<engine::ParticleSystem>();
-    particles.settings = engine::ParticleSettings::Trail({1.0f, 0.85f, 0.35f, 1});
-    particles.settings.looping = false;
-    particles.settings.rateOverDistance = 0;
-    particles.settings.bursts = {{0, 6}};
-    particles.settings.duration = 0.6f;
-    particles.playOnAwake = true;
-    particles.raycastTarget = false;
-    return trail;
-}
 
 // The plain card shown when even the coming-soon level cannot be built.
 std::unique_ptr<engine::Node> ComingSoonCard() {
     auto card = std::make_unique<engine::Node>("ComingSoonCard");
     card->AddComponent<engine::Image>().SetColor(CARD_BACK);
     card->GetComponent<engine::Image>()->raycastTarget = false;
-    Picture(Place(*card, "Badge", {540, 1130}, {420, 420}), "Art/LevelShell/check");
-    auto& title = Place(*card, "Title", {540, 800}, {960, 160}).AddComponent<engine::Text>();
+    Shell::Picture(Shell::Place(*card, "Badge", {540, 1130}, {420, 420}), "Art/LevelShell/check");
+    auto& title = Shell::Place(*card, "Title", {540, 800}, {960, 160}).AddComponent<engine::Text>();
     title.SetText("<b>More levels soon</b>");
     title.fontSize = 84;
     title.alignment = engine::TextAnchor::MiddleCenter;
@@ -106,13 +63,6 @@ struct Content {
     std::string error;  // why the named level is not shown
     std::optional<engine::Rect> target;
 };
-
-// The check mark sits on the target's upper-right corner, clear of the HUD's top bar.
-engine::Vector2 CheckMarkPlace(const std::optional<engine::Rect>& target) {
-    if (!target) return {540, 1540};
-    constexpr float HALF = 110, TOP_LIMIT = 1920 - 260 - HALF;
-    return {std::clamp(target->xMax() - HALF * 0.4f, HALF, 1080 - HALF), std::clamp(target->yMax() - HALF * 0.4f, 300 + HALF, TOP_LIMIT)};
-}
 
 Content LoadContent(const std::string& sceneName) {
     LevelTemplate level = LoadLevelTemplate(sceneName);
@@ -141,82 +91,34 @@ void BuildLevelScene(engine::Scene& scene, const std::string& sceneName) {
     canvasNode.AddComponent<engine::Canvas>();
 
     engine::Node& controllerNode = canvasNode.CreateChild("GameController");
-    Stretch(controllerNode);
+    Shell::Stretch(controllerNode);
     GameController& controller = controllerNode.AddComponent<GameController>();
     controller.IsDrawingLocked = !content.error.empty();
     engine::Node& level = controllerNode.AddChild(std::move(content.root));
-    Stretch(level);
+    Shell::Stretch(level);
 
-    engine::Node& night = canvasNode.CreateChild("ImageNight");
-    Stretch(night);
-    auto& enviroment = canvasNode.CreateChild("PuzzleEnviroment").AddComponent<PuzzleEnviroment>();
-    enviroment.ImageNight = &Picture(night, "Art/LevelShell/night");
-    night.SetActive(false);
-
-    engine::Node& surface = canvasNode.CreateChild("DrawDetector");
-    Stretch(surface);
-    surface.AddComponent<engine::Image>().SetColor({1, 1, 1, 0});
-    auto& line = surface.AddComponent<UILineRenderer>();
-    line.LineThickness = 16;
-    line.SetColor(STROKE);
-    line.raycastTarget = false;
-    auto& detector = surface.AddComponent<DrawDetector>();
-    detector.line = &line;
-    detector.drawEffect = TrailEffect;
-    detector.effectDelay = 0.08f;
-
-    engine::Node& hints = canvasNode.CreateChild("HintObject");
-    Stretch(hints);
-    auto& hintObject = hints.AddComponent<HintObject>();
-    hintObject._pointObj = HintDot;
-    hints.SetActive(false);
-
-    engine::Node& tutorial = canvasNode.CreateChild("TutorialHand");
-    Stretch(tutorial);
-    engine::Node& hand = tutorial.CreateChild("Hand");
-    hand.Transform().sizeDelta = {150, 190};
-    hand.Transform().pivot = {0.28f, 0.94f};  // the fingertip
-    Picture(hand, "Art/LevelShell/hand");
-    auto& tutorialHand = tutorial.AddComponent<TutorialHand>();
-    tutorialHand.Hand = &hand;
-    tutorial.SetActive(false);
-
-    auto& confetti = canvasNode.CreateChild("WinConfettiEffect").AddComponent<WinConfettiEffect>();
-    for (const auto& [name, x, direction] : {std::tuple{"ConfettiLeft", 90.0f, 70.0f}, std::tuple{"ConfettiRight", 990.0f, 110.0f}}) {
-        engine::Node& emitter = Place(confetti.GetNode(), name, {x, 320}, {10, 10});
-        auto& particles = emitter.AddComponent<engine::ParticleSystem>();
-        particles.settings = engine::ParticleSettings::Confetti();
-        particles.settings.direction = direction;
-        particles.raycastTarget = false;
-        emitter.SetActive(false);
-        confetti.ConfettiObjects.emplace_back(&emitter);
-    }
-
-    engine::Node& check = Place(canvasNode, "ResultSuccessCheck", CheckMarkPlace(content.target), {220, 220});
-    Picture(check, "Art/LevelShell/check");
-    check.SetActive(false);
-
-    controller.DrawDetector = &detector;
-    controller.ResultSuccessCheck = &check;
-    controller.HintObject = &hintObject;
-    controller.TutorialHand = &tutorialHand;
-    controller.WinConfettiEffect = &confetti;
-    controller.PuzzleEnviroment = &enviroment;
+    const LevelShell shell = LevelShell::Build(canvasNode, content.target);
+    controller.DrawDetector = shell.Detector;
+    controller.ResultSuccessCheck = shell.Check;
+    controller.HintObject = shell.Hints;
+    controller.TutorialHand = shell.Tutorial;
+    controller.WinConfettiEffect = shell.Confetti;
+    controller.PuzzleEnviroment = shell.Enviroment;
     engine::Ref<GameController> judge = &controller;
-    detector.OnRecognize.AddListener([judge](const std::shared_ptr<const RecognitionResult>& result) {
+    shell.Detector->OnRecognize.AddListener([judge](const std::shared_ptr<const RecognitionResult>& result) {
         if (judge) judge->OnRecognize(result);
     });
 
     if (IsLevelDebugUiOn()) {
         engine::Node& overlay = canvasNode.CreateChild("RecognitionExplainer");
-        Stretch(overlay);
+        Shell::Stretch(overlay);
         auto& explainer = overlay.AddComponent<RecognitionExplainer>();
         explainer.Controller = &controller;
         explainer.LoadError = content.error;
     }
 
     engine::Node& cover = canvasNode.CreateChild("PanelLoader");
-    Stretch(cover);
+    Shell::Stretch(cover);
     auto& panel = cover.AddComponent<engine::Image>();
     panel.raycastTarget = false;
     canvasNode.AddComponent<LevelBase>().PanelLoader = &panel;
