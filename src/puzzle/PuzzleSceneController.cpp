@@ -34,6 +34,8 @@ bool PuzzleSceneController::ShowPuzzle() {
     if (ResultSuccessCheck) ResultSuccessCheck->SetActive(false);
     if (LevelManager) LevelManager->HideAll();
     if (WinConfettiEffect) WinConfettiEffect->Hide();
+    // A level scene starts without the hand; in one scene the previous puzzle's hand would stay.
+    if (TutorialHand) TutorialHand->Hide();
     _puzzleObject = LevelManager ? LevelManager->LoadPuzzle(_currentLevel) : nullptr;
     if (_puzzleObject) {
         _puzzleObject->Init();
