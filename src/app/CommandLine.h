@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
+#include "app/AutoplayOptions.h"
+
 namespace app {
 
 // Everything the game's command line can set.
@@ -19,6 +21,10 @@ struct GameOptions {
     std::string now;
     bool uiGallery = false;
     bool debugConsole = false;
+    std::string ads;
+    bool offline = false;
+    std::string adPreview;
+    AutoplayOptions autoplay;
     std::string story;
     std::string level;
     bool solved = false;

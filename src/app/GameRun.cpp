@@ -2,6 +2,9 @@
 
 #include <iostream>
 
+#include "app/AdOptions.h"
+#include "app/AdPreview.h"
+#include "app/AutoplayRun.h"
 #include "app/InstantPlayRun.h"
 #include "app/LevelRun.h"
 #include "app/TestLevelRun.h"
@@ -23,7 +26,7 @@
 namespace app {
 namespace {
 
-constexpr int DEMO_SECONDS = 5;
+constexpr int DEMO_LEVELS = 3;
 
 platform::PlatformOptions ToPlatformOptions(const GameOptions& options) {
     platform::PlatformOptions platformOptions;
@@ -31,6 +34,20 @@ platform::PlatformOptions ToPlatformOptions(const GameOptions& options) {
     platformOptions.servicesUnavailable = options.servicesUnavailable;
     if (!options.pushMessage.empty()) platformOptions.pushMessage = options.pushMessage;
     return platformOptions;
+}
+
+// The game's scenes with the platform services, from the boot scene on; false when the ad
+// settings cannot be used or the popup asked for at start does not exist. Ads close themselves
+// when nobody is there to close them.
+bool StartGame(const GameOptions& options, bool unattended) {
+    if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;
+    SetLevelDebugUi(options.debugUi);
+    platform::PlatformOptions platformOptions = ToPlatformOptions(options);
+    if (!ApplyAdOptions(options, unattended, platformOptions)) return false;
+    RegisterGameScenes(platformOptions);
+    if (!options.popup.empty() && !OpenPopupAtStart(options.popup)) return false;
+    engine::SceneManager::LoadScene("Boot");
+    return true;
 }
 
 }  // namespace
@@ -63,16 +80,28 @@ int RunGame(const GameOptions& options) {
     // The gallery is a still picture: a few frames show it.
     if (options.uiGallery && options.frames == 0 && options.seconds == 0) appOptions.frames = 3;
     bool headless = options.headless || !engine::Application::DisplayAvailable();
-    if (headless && appOptions.frames == 0 && appOptions.seconds == 0) {
-        // Without a display and without limits, play a short demo and leave a picture of it.
-        appOptions.seconds = DEMO_SECONDS;
-        if (appOptions.screenshotPath.empty()) {
-            appOptions.screenshotPath = (engine::Paths::DataDir() / "demo.png").string();
-        }
-        engine::Log::Info("No display: running a " + std::to_string(DEMO_SECONDS) + " s headless demo");
+    AutoplayOptions autoplay = options.autoplay;
+    std::string screenshot = options.screenshot;
+    if (headless && !options.uiGallery && options.story.empty() && options.adPreview.empty() && !autoplay.enabled &&
+        appOptions.frames == 0 &&
+        appOptions.seconds == 0) {
+        // Without a display and without limits, the game plays a few levels by itself and leaves
+        // a picture of the last one solved.
+        autoplay.enabled = true;
+        autoplay.levels = DEMO_LEVELS;
+        if (screenshot.empty()) screenshot = (engine::Paths::DataDir() / "demo.png").string();
+        engine::Log::Info("No display: the game plays " + std::to_string(DEMO_LEVELS) + " levels by itself");
     }
+    // Drawing only the frames it must needs no window.
+    if (autoplay.enabled && autoplay.fast) appOptions.headless = true;
     engine::Application application(appOptions);
     if (!application.Initialise()) return 1;
+    if (autoplay.enabled) {
+        if (!StartGame(options, true)) return 2;
+        int exitCode = RunAutoplay(application, autoplay, screenshot);
+        platform::Platform::Uninstall();
+        return exitCode;
+    }
     engine::UiRuntime ui(application.GetWorld(), application.Renderer(), application.Width(), application.Height());
     application.AddEventHandler([&ui](const SDL_Event& event) { ui.HandleSdlEvent(event); });
     application.AddResizeHandler([&ui](int width, int height) { ui.Resize(width, height); });
@@ -86,11 +115,16 @@ int RunGame(const GameOptions& options) {
         engine::SceneManager::LoadScene(STORY_PREVIEW_SCENE);
         return application.Run();
     }
-    if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;
-    SetLevelDebugUi(options.debugUi);
-    RegisterGameScenes(ToPlatformOptions(options));
-    if (!options.popup.empty() && !OpenPopupAtStart(options.popup)) return 2;
-    engine::SceneManager::LoadScene("Boot");
+    if (!options.adPreview.empty()) {
+        platform::PlatformOptions platformOptions = ToPlatformOptions(options);
+        if (!ApplyAdOptions(options, headless, platformOptions) || !StartAdPreview(options.adPreview, platformOptions)) {
+            return 2;
+        }
+        int previewExit = application.Run();
+        platform::Platform::Uninstall();
+        return previewExit;
+    }
+    if (!StartGame(options, headless)) return 2;
     int exitCode = application.Run();
     // Join the services' threads and flush their outlets while the world still exists.
     platform::Platform::Uninstall();

@@ -9,7 +9,14 @@
 
 namespace app {
 
-int RunInstantPlay(const GameOptions& options) {
+int RunInstantPlay(const GameOptions& given) {
+    GameOptions options = given;
+    // The game's autoplay drives this scene to its end card too; its own driver knows the HUD
+    // and the level flow, which this scene has not.
+    if (options.autoplay.enabled) {
+        options.solved = true;
+        if (options.autoplay.fast) options.headless = true;
+    }
     SingleScenePlay play;
     auto driver = std::make_shared<std::unique_ptr<InstantPlayDriver>>();
     if (options.solved) {

@@ -29,7 +29,7 @@ const std::vector<std::uint32_t>& PaletteQuantizer::Build() {
     for (int cell : cells) {
         const Bucket& bucket = _buckets[static_cast<std::size_t>(cell)];
         if (bucket.count == 0 || _palette.size() == MAX_COLOURS) break;
-        const auto mean = [&](std::uint64_t sum) { return static_cast<std::uint32_t>(sum / bucket.count); };
+        const auto mean = [&](std::uint64_t sum) { return static_cast<std::uint32_t>((sum + bucket.count / 2) / bucket.count); };
         _palette.push_back(mean(bucket.r) << 16 | mean(bucket.g) << 8 | mean(bucket.b));
     }
     if (_palette.empty()) _palette.push_back(0);

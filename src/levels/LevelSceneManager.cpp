@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "puzzle/LevelTemplates.h"
 #include "ui/PopupController.h"
 #include "ui/PopupRate.h"
 #include "ui/UIGameController.h"
@@ -62,6 +63,11 @@ void LevelSceneManager::Start() {
     }
 }
 
+bool LevelSceneManager::ShippedSceneExists(const std::string& sceneName) {
+    if (!engine::SceneManager::CanLoad(sceneName)) return false;
+    return !IsLevelSceneName(sceneName) || LevelTemplateExists(sceneName);
+}
+
 int LevelSceneManager::GetNumLevel() const { return static_cast<int>(ConfigGame::LevelOrderList.size()); }
 
 std::string LevelSceneManager::GetLevelName(int index) {
@@ -84,10 +90,10 @@ std::string LevelSceneManager::ResolveScene() {
     for (int attempt = 0; attempt <= GetNumLevel(); ++attempt) {
         bool comingSoon = _currentLevel >= CONST::MAX_LEVEL || ConfigGame::LevelOrderList.empty();
         std::string name = comingSoon ? COMING_SOON : GetLevelName(_currentLevel);
-        if (engine::SceneManager::CanLoad(name)) return name;
+        if (SceneExists(name)) return name;
         if (!comingSoon && name != GameInfo::CurrentLevelId) {
             const std::string& plain = GameInfo::CurrentLevelId;
-            if (engine::SceneManager::CanLoad(plain)) {
+            if (SceneExists(plain)) {
                 engine::Log::Info("==> Level variant " + name + " has no scene; playing " + plain);
                 return plain;
             }

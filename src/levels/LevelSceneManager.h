@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/BaseController.h"
@@ -17,6 +18,11 @@
 class LevelSceneManager : public BaseController {
 public:
     static constexpr const char* COMING_SOON = "LevelComingSoon";
+
+    // Whether a scene can be played: the scene manager knows the name and, for a level name, the
+    // level ships with the game. Tests put their own scenes here.
+    static bool ShippedSceneExists(const std::string& sceneName);
+    static inline std::function<bool(const std::string&)> SceneExists = ShippedSceneExists;
 
     int CurrentLevel() const { return _currentLevel; }
 

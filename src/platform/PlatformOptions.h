@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/AdNetworkSettings.h"
+
 namespace platform {
 
 // What the command line decides about the platform services.
@@ -16,6 +18,10 @@ struct PlatformOptions {
     std::optional<std::string> pushMessage;
     // Overrides (and persists) the remote configuration's minimum fetch interval.
     std::optional<std::chrono::seconds> remoteConfigMinimumFetchInterval;
+    // The device reports no network (and the ad network fails every load).
+    bool offline = false;
+    // How the simulated ad network serves ads (`--ads FILE`); its defaults when empty.
+    std::optional<AdNetworkSettings> adNetwork;
 };
 
 }  // namespace platform

@@ -11,8 +11,10 @@
 #include "platform/LocalPushMessaging.h"
 #include "platform/LocalRemoteConfigService.h"
 #include "platform/LocalServicesDependencyCheck.h"
+#include "platform/OfflineReachability.h"
 #include "platform/SdlLinkOpener.h"
 #include "platform/SdlVibration.h"
+#include "platform/SimulatedAdNetwork.h"
 
 namespace platform {
 namespace {
@@ -37,7 +39,11 @@ std::unique_ptr<PlatformServices> PlatformServices::CreateLocal(const PlatformOp
     const std::filesystem::path dataDir = engine::Paths::DataDir();
     auto services = std::make_unique<PlatformServices>();
     services->http = std::make_unique<CurlHttpClient>();
-    services->reachability = std::make_unique<InterfaceReachability>();
+    if (options.offline) {
+        services->reachability = std::make_unique<OfflineReachability>();
+    } else {
+        services->reachability = std::make_unique<InterfaceReachability>();
+    }
     services->vibration = std::make_unique<SdlVibration>();
     services->linkOpener = std::make_unique<SdlLinkOpener>();
     services->images = std::make_unique<CachedImageDownloader>(*services->http, engine::Paths::CacheDir());
@@ -50,6 +56,8 @@ std::unique_ptr<PlatformServices> PlatformServices::CreateLocal(const PlatformOp
     services->analytics = std::make_unique<FileAnalyticsService>(dataDir);
     services->socialSdk = std::make_unique<FileSocialSdk>(dataDir);
     services->pushMessaging = std::make_unique<LocalPushMessaging>(dataDir, options.pushMessage);
+    services->adNetwork = std::make_unique<SimulatedAdNetwork>(options.adNetwork.value_or(AdNetworkSettings{}),
+                                                               services->reachability.get());
     return services;
 }
 

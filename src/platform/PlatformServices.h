@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/IAdNetwork.h"
 #include "platform/IAnalyticsService.h"
 #include "platform/IHttpClient.h"
 #include "platform/IImageDownloader.h"
@@ -29,6 +30,8 @@ struct PlatformServices {
     std::unique_ptr<IAnalyticsService> analytics;
     std::unique_ptr<ISocialSdk> socialSdk;
     std::unique_ptr<IPushMessaging> pushMessaging;
+    // Last, so that it goes first: its threads stop before the reachability it asks is gone.
+    std::unique_ptr<IAdNetwork> adNetwork;
 
     // Cancels the HTTP transfers in flight first, so that no service's shutdown waits for a
     // server that does not answer.

@@ -12,6 +12,8 @@
 #include "engine/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Camera.h"
+#include "levels/LevelSceneManager.h"
+#include "puzzle/HandPointHint.h"
 #include "puzzle/HintObject.h"
 #include "puzzle/LevelOrder.h"
 #include "puzzle/LevelThresholds.h"
@@ -23,6 +25,7 @@
 #include "puzzle/WinConfettiEffect.h"
 #include "recognition/DrawDetector.h"
 #include "recognition/RecognitionResult.h"
+#include "ui/UIGameController.h"
 
 namespace {
 
@@ -32,6 +35,16 @@ std::string Text(float value) {
     return out.str();
 }
 
+LevelSceneManager* LevelFlow() {
+    MainController* hub = BaseController::MainController();
+    return hub != nullptr ? hub->LevelSceneManager.Get() : nullptr;
+}
+
+UIGameController* Hud() {
+    MainController* hub = BaseController::MainController();
+    return hub != nullptr ? hub->UIGame.Get() : nullptr;
+}
+
 }  // namespace
 
 void GameController::Start() {
@@ -39,9 +52,15 @@ void GameController::Start() {
     InitLevel();
 }
 
-int GameController::CurrentLevelIndex() const { return LevelIndexFromOrder(GameInfo::CurrentLevelId); }
+int GameController::CurrentLevelIndex() const {
+    if (LevelSceneManager* flow = LevelFlow()) return flow->CurrentLevel();
+    return LevelIndexFromOrder(GameInfo::CurrentLevelId);
+}
 
-int GameController::NumLevel() const { return static_cast<int>(ConfigGame::LevelOrderList.size()); }
+int GameController::NumLevel() const {
+    if (LevelSceneManager* flow = LevelFlow()) return flow->GetNumLevel();
+    return static_cast<int>(ConfigGame::LevelOrderList.size());
+}
 
 void GameController::InitLevel() {
     _drawTimes = 0;
@@ -72,6 +91,7 @@ void GameController::InitLevel() {
 
     if (currentLevel >= 0 && currentLevel < ConfigGame::LevelForTutorial && _puzzleObject) {
         StartRoutine(DelayedTutorial());
+        if (UIGameController* hud = Hud()) hud->SetUIOnTutorial();
     }
 }
 
@@ -179,6 +199,8 @@ void GameController::ShowResultSuccess() {
     }
     _isPlaying = false;
     if (_puzzleObject) _puzzleObject->ShowResult();
+    if (UIGameController* hud = Hud()) hud->SetUIOnWin();
+    if (LevelSceneManager* flow = LevelFlow()) flow->WinLevel();
     if (::MainController* hub = MainController(); hub != nullptr && hub->AnalyticController) {
         hub->AnalyticController->LogLevelEnd(DataManager::Instance().UserData.CurrentLevel(), _drawTimes);
     }
@@ -187,6 +209,11 @@ void GameController::ShowResultSuccess() {
 void GameController::Failure() {
     Vibration::Vibrate(150);
     PlaySound("Audios/FalseAnswer");
+    UIGameController* hud = Hud();
+    if (_drawTimes > static_cast<std::int64_t>(ConfigGame::NumDrawForSuggestHint) && !_isShowHint && hud != nullptr &&
+        hud->HandPointHint) {
+        hud->HandPointHint->Show();
+    }
 }
 
 engine::Routine GameController::DelayedTutorial() {
@@ -197,6 +224,7 @@ engine::Routine GameController::DelayedTutorial() {
 
 void GameController::ShowHint() {
     if (HintObject && _puzzleObject && _puzzleObject->HintPoints()) HintObject->ShowHint(*_puzzleObject->HintPoints());
+    if (UIGameController* hud = Hud()) hud->SetUIOnHint();
     _isShowHint = true;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/InGameLogConsole.h"
 #include "platform/PlatformServices.h"
 #include "levels/LevelSceneManager.h"
+#include "scenes/AdControllerNode.h"
 #include "scenes/BootController.h"
 #include "scenes/HudLayout.h"
 #include "scenes/LevelScene.h"
@@ -136,6 +137,7 @@ void BuildGameScene(engine::Scene& scene) {
 }
 
 void RegisterGameSceneBuilders() {
+    RegisterAdControllerNode();
     engine::SceneManager::Register("Boot", BuildBootScene);
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register("Game", BuildGameScene);

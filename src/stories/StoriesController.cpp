@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdController.h"
 #include "core/MainController.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -16,6 +17,12 @@ namespace {
 // The first image among a node's descendants, hidden ones included (a panel's cover, the film's
 // flash).
 engine::Image* FirstImageIn(const engine::Node& node) { return node.GetComponentInChildren<engine::Image>(true); }
+
+// The ad orchestration, or null while there is none (the banner steps are then skipped).
+AdController* Ads() {
+    MainController* hub = BaseController::MainController();
+    return hub != nullptr ? hub->AdController.Get() : nullptr;
+}
 
 }  // namespace
 
@@ -41,6 +48,7 @@ void StoriesController::SetDisable() {
 }
 
 void StoriesController::Manga() {
+    if (AdController* ads = Ads()) ads->HideBannerAds();
     std::vector<engine::Image*> covers;
     for (const auto& panel : SkeletonFrames) {
         engine::Image* cover = panel ? FirstImageIn(panel->GetNode()) : nullptr;
@@ -66,7 +74,10 @@ engine::Routine StoriesController::MangaEndRoutine() {
     if (hub != nullptr && hub->UIGame) hub->UIGame->InitBannerAd();
 }
 
-void StoriesController::ShortFilm() { StartRoutine(ShortFilmRoutine()); }
+void StoriesController::ShortFilm() {
+    if (AdController* ads = Ads()) ads->HideBannerAds();
+    StartRoutine(ShortFilmRoutine());
+}
 
 engine::Routine StoriesController::ShortFilmRoutine() {
     if (ShortFilmObj) ShortFilmObj->SetActive(true);
@@ -82,6 +93,7 @@ engine::Routine StoriesController::ShortFilmRoutine() {
     co_await engine::Seconds{3.0f};
     if (ShortFilmObj) ShortFilmObj->SetActive(false);
     SetDisable();
+    if (AdController* ads = Ads()) ads->ShowBannerAds();
 }
 
 void StoriesController::RunStartStory(int stateIndex) {

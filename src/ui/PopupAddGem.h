@@ -15,4 +15,12 @@ public:
     engine::Ref<engine::Button> BtnWatchAd;
 
     void Show() override;
+    // What a watched ad pays: the gems, then the popup closes.
+    void HandleWatchAdReward();
+
+protected:
+    void Start() override;
+
+private:
+    void WatchAd();
 };

@@ -5,6 +5,7 @@
 #include "core/ConfigGame.h"
 #include "crossads/CrossScrollAdController.h"
 #include "engine/ui/Button.h"
+#include "ui/ButtonEffect.h"
 
 void PopupSetting::Start() {
     PopupBase::Start();
@@ -16,6 +17,8 @@ void PopupSetting::Start() {
     }
     CrossScrollAd->GetNode().SetActive(true);
     CrossScrollAd->Show(ConfigGame::ListItemCrossAdScroll);
+    // The icons are built just now, after the scene's buttons were given their press effect.
+    InstantPlay::ButtonEffect::AddToEveryButton(CrossScrollAd->GetNode());
     CrossScrollAd->ClickIconCallback.AddListener([](const std::string& id) {
         if (AnalyticController* analytics = Analytics()) analytics->LogCrossScrollClick(id);
     });

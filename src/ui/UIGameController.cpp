@@ -1,5 +1,6 @@
 #include "ui/UIGameController.h"
 
+#include "ads/AdController.h"
 #include "analytics/AnalyticController.h"
 #include "core/CONST.h"
 #include "core/ConfigDebug.h"
@@ -9,10 +10,12 @@
 #include "crossads/CrossVideoAdController.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelSceneManager.h"
+#include "puzzle/GameController.h"
 #include "puzzle/HandPointHint.h"
 #include "stories/StoriesController.h"
 #include "ui/ButtonHintAd.h"
@@ -50,12 +53,23 @@ AnalyticController* Analytics() {
     return hub != nullptr ? hub->AnalyticController.Get() : nullptr;
 }
 
+AdController* Ads() {
+    MainController* hub = BaseController::MainController();
+    return hub != nullptr ? hub->AdController.Get() : nullptr;
+}
+
 LevelSceneManager* LevelFlow() {
     MainController* hub = BaseController::MainController();
     return hub != nullptr ? hub->LevelSceneManager.Get() : nullptr;
 }
 
 int LevelNumber() { return DataManager::Instance().UserData.CurrentLevel() + 1; }
+
+// The loaded level's game controller; none while no level scene is loaded.
+GameController* FindGameController() {
+    engine::World* world = engine::World::TryCurrent();
+    return world != nullptr ? world->FindObjectOfType<GameController>() : nullptr;
+}
 
 template <class Popup>
 void ShowPopup(const engine::Ref<Popup>& popup) {
@@ -126,6 +140,15 @@ void UIGameController::SetUpCrossVideoAd() {
     });
 }
 
+// The first rewarded load goes out on the first frame the ad network is ready.
+void UIGameController::Update() {
+    if (_isLoadRewardFirstTime) return;
+    AdController* ads = Ads();
+    if (ads == nullptr || !ads->IsInitialized()) return;
+    ads->LoadRewardAds();
+    _isLoadRewardFirstTime = true;
+}
+
 void UIGameController::AttachButtons() {
     auto show = [](auto member) {
         return [member] {
@@ -190,6 +213,7 @@ void UIGameController::InitBannerAd() {
 
 engine::Routine UIGameController::HandleAfterSceneLoaded() {
     co_await engine::EndOfFrame{};
+    if (AdController* ads = Ads()) ads->LoadBannerBotWhenLoadSceneGameDone();
     co_await engine::NextFrame{};
 }
 
@@ -247,6 +271,7 @@ void UIGameController::SetUIOnHint() {
 }
 
 void UIGameController::SetUIOnWin() {
+    if (AdController* ads = Ads()) ads->SetResetWaitShowReward();
     if (AnalyticController* analytics = Analytics()) analytics->LogEvent("gameplay_next", "level_name", LevelNumber());
     LevelSceneManager* flow = LevelFlow();
     bool claimMore = ConfigGame::EnableMoneyInGame && flow != nullptr &&
@@ -275,6 +300,7 @@ void UIGameController::OnHintPressed() {
         if (PopupController* popups = Popups()) ShowPopup(popups->PopupAddGem);
         return;
     }
+    if (GameController* controller = FindGameController()) controller->ShowHint();
     SetShown(BtnHint, false);
     if (AnalyticController* analytics = Analytics()) {
         analytics->LogEvent("gameplay_hint", "level_name", LevelNumber());
@@ -286,9 +312,16 @@ void UIGameController::OnHintAdsPressed() {
     if (AnalyticController* analytics = Analytics()) analytics->AdVideoPositionName = "Hint";
     if (HandPointHint) HandPointHint->Hide();
     if (_buttonHintAdLogic) _buttonHintAdLogic->SetLoading();
+    engine::Ref<UIGameController> self(this);
+    if (AdController* ads = Ads()) {
+        ads->ShowRewardAds([self] {
+            if (self) self->HintAdReward();
+        });
+    }
 }
 
 void UIGameController::HintAdReward() {
+    if (GameController* controller = FindGameController()) controller->ShowHint();
     SetShown(BtnHintAds, false);
     if (AnalyticController* analytics = Analytics()) {
         analytics->LogWatchVideoAd("Hint", "Hint");
@@ -297,12 +330,21 @@ void UIGameController::HintAdReward() {
 }
 
 void UIGameController::OnNextPressed() {
+    if (GameController* controller = FindGameController()) controller->HideAll();
+    // The level load does not wait for the interstitial.
+    if (AdController* ads = Ads()) ads->ShowFullAdsWithMinDelay();
     if (LevelSceneManager* flow = LevelFlow()) flow->LoadNextLevel();
     if (AnalyticController* analytics = Analytics()) analytics->LogEconomyEarn("WinLevel", "Gem", ConfigGame::GemWinLevel);
 }
 
 void UIGameController::OnClaimMorePressed() {
     if (AnalyticController* analytics = Analytics()) analytics->AdVideoPositionName = "ClaimMore";
+    engine::Ref<UIGameController> self(this);
+    if (AdController* ads = Ads()) {
+        ads->ShowRewardAds([self] {
+            if (self) self->ClaimMoreReward();
+        });
+    }
 }
 
 void UIGameController::ClaimMoreReward() {

@@ -90,6 +90,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     void AttachButtons();
@@ -109,6 +110,8 @@ private:
 
     engine::Vector3 _originPosBtnNext;
     int _levelWhenStart = 0;
+    // The first rewarded-ad load has been asked for.
+    bool _isLoadRewardFirstTime = false;
     engine::Ref<ButtonHintAd> _buttonHintAdLogic;
     GemCounter _counter;
     CoinFlyPool _coins;

@@ -20,6 +20,8 @@ protected:
     // Level names that can be loaded; the rest behave as levels without a scene.
     std::set<std::string> levels;
     bool allDefaultLevels = true;
+    // Play the levels that ship with the game instead (real level scenes and game controllers).
+    bool shippedLevels = false;
 
     void LaunchToFirstLevel(int storedLevel = 0) {
         if (storedLevel != 0) {
@@ -28,11 +30,21 @@ protected:
             DataManager::Instance().UserData.SetCurrentLevel(storedLevel);
         }
         Launch();
+        if (shippedLevels) {
+            ASSERT_TRUE(StepUntil([&] { return Flow() != nullptr && Scene().rfind("Level", 0) == 0; }));
+            return;
+        }
+        LevelSceneManager::SceneExists = [this](const std::string& name) { return Loadable(name); };
         engine::SceneManager::SetResolver([this](const std::string& name) -> engine::SceneBuilder {
             if (!Loadable(name)) return {};
             return [name](engine::Scene& scene) { scene.CreateRoot(name + "Root"); };
         });
         ASSERT_TRUE(StepUntil([&] { return Flow() != nullptr && !InScene("Game") && !InScene("Loading") && !InScene("Boot"); }));
+    }
+
+    void TearDown() override {
+        LevelSceneManager::SceneExists = LevelSceneManager::ShippedSceneExists;
+        StartupFixture::TearDown();
     }
 
     bool Loadable(const std::string& name) const {

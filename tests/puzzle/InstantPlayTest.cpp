@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "InstantPlayFixture.h"
+#include "app/InstantPlayDriver.h"
 #include "engine/Log.h"
 #include "levels/LevelManager.h"
 #include "puzzle/GroupPuzzleResult.h"
@@ -128,6 +129,17 @@ TEST_F(InstantPlayTest, WithAnEmptyLevelOrderTheCatalogueListIsPlayedToItsEnd) {
         ASSERT_FALSE(play.IsPlaying());
         Tap(play.BtnNext);
     }
+    EXPECT_TRUE(Shown(std::string(ROOT) + "/InstallPrompt"));
+}
+
+TEST_F(InstantPlayTest, AutoplayDrivesTheBuildToItsEndCardThroughThePointer) {
+    Start(3);
+    app::InstantPlayDriver driver(*world, *events);
+    const int hook = world->AddHook(engine::FramePhase::Input, [&driver] { driver.Step(); });
+    for (int frame = 0; frame < 60 * 60 && !driver.Done(); ++frame) world->StepFrames(1);
+    world->RemoveHook(hook);
+    EXPECT_TRUE(driver.Finished()) << driver.Failure();
+    EXPECT_EQ(driver.Solved(), 3);
     EXPECT_TRUE(Shown(std::string(ROOT) + "/InstallPrompt"));
 }
 

@@ -6,6 +6,7 @@
 #include "core/ConfigGame.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Resources.h"
 #include "puzzle/LevelOrder.h"
 #include "puzzle/LevelTemplates.h"
 #include "puzzle/RecognitionExplainer.h"
@@ -118,6 +119,23 @@ TEST_F(LevelTemplatesTest, LevelIdsAndPlacesOfSceneNamesWithoutTheLevelFlow) {
         EXPECT_EQ(LevelIdOfScene(c.scene), c.id) << c.scene;
         EXPECT_EQ(LevelIndexFromOrder(LevelIdOfScene(c.scene)), c.index) << c.scene;
     }
+}
+
+TEST_F(LevelTemplatesTest, TheWorkedExampleOfTheFormatDocumentIsASolvableLevel) {
+    auto text = engine::ReadFileText(std::filesystem::path(SKETCHFILL_SOURCE_DIR) / "docs/templates.md");
+    ASSERT_TRUE(text);
+    const std::size_t section = text->find("## A complete level");
+    const std::size_t begin = text->find("```json\n", section);
+    const std::size_t end = text->find("```", begin + 8);
+    ASSERT_NE(section, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    WriteAsset(std::string(LEVEL_TEMPLATE_FOLDER) + "Level100", text->substr(begin + 8, end - begin - 8));
+    LevelTemplate level = LoadLevelTemplate("Level100");
+    ASSERT_TRUE(level.root) << level.error;
+    Load("Level100");
+    auto verdict = probe->Drag(probe->HintStroke());
+    ASSERT_TRUE(verdict);
+    EXPECT_TRUE(verdict->accepted);
 }
 
 TEST_F(LevelTemplatesTest, ALevelThatCannotBeShownFallsBackToTheComingSoonPicture) {

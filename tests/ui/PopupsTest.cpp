@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "levels/LevelSceneManager.h"
+#include "stories/StoriesController.h"
 #include "ui/Box5Star.h"
 #include "ui/ButtonEffect.h"
 #include "ui/PopupAddGem.h"
@@ -227,6 +228,22 @@ TEST_F(PopupsTest, DebugPanelTakesAndGivesAThousandGems) {
     EXPECT_TRUE(debug.IsShown());
 }
 
+TEST_F(PopupsTest, DebugStoryButtonsPlayTheirStoryAndClose) {
+    PopupDebug& debug = *Popups()->PopupDebug;
+    StoriesController& story = *Hub()->Story;
+    Open(debug);
+    TapButton(debug.BtnStoryManga);
+    EXPECT_FALSE(debug.IsShown());
+    EXPECT_TRUE(story.MangaObj->ActiveInHierarchy());
+    world->StepSeconds(StoriesController::MANGA_PAGE_SECONDS + 1);
+    EXPECT_FALSE(story.MangaObj->ActiveInHierarchy());
+
+    Open(debug);
+    TapButton(debug.BtnStoryFilm);
+    EXPECT_FALSE(debug.IsShown());
+    EXPECT_TRUE(story.ShortFilmObj->ActiveInHierarchy());
+}
+
 TEST_F(PopupsTest, DebugGotoJumpsToAGoodLevelAndClosesOnARefusedOne) {
     PopupDebug& debug = *Popups()->PopupDebug;
     LevelSceneManager& levels = *Hub()->LevelSceneManager;
@@ -291,6 +308,37 @@ TEST_F(PopupsTest, EscapeWhileTypingEndsTheTypingFirst) {
     events->InjectKey(engine::KeyCode::Escape);
     world->StepFrames(1);
     EXPECT_FALSE(debug.IsShown());
+}
+
+}  // namespace
+
+namespace {
+
+class OfflinePopupsTest : public test::GameUiFixture {};
+
+// The add-gem offer on a device without a connection: the no-internet popup covers it, nothing
+// is paid, and both can be closed one after the other.
+TEST_F(OfflinePopupsTest, WatchingAnAdOfflineShowsNoInternetOverTheOffer) {
+    platform::PlatformOptions options;
+    options.offline = true;
+    StartGame(options);
+    PopupController& popups = *Hub()->Popup;
+    popups.HideAll();
+    const int gems = DataManager::Instance().UserData.Gem();
+    popups.PopupAddGem->Show();
+    world->StepSeconds(0.4);
+    Tap(popups.PopupAddGem->BtnWatchAd->GetNode());
+    world->StepSeconds(0.5);
+    EXPECT_TRUE(popups.PopupNoInternet->IsShown());
+    EXPECT_TRUE(popups.PopupAddGem->IsShown());
+    EXPECT_EQ(popups.TopmostShown(), popups.PopupNoInternet.Get());
+    EXPECT_EQ(DataManager::Instance().UserData.Gem(), gems);
+
+    Tap(popups.PopupNoInternet->BtnOk->GetNode());
+    EXPECT_FALSE(popups.PopupNoInternet->IsShown());
+    events->InjectKey(engine::KeyCode::Escape);
+    world->StepFrames(1);
+    EXPECT_FALSE(popups.PopupAddGem->IsShown());
 }
 
 }  // namespace

@@ -3,6 +3,14 @@
 #include "HudFixture.h"
 #include "engine/tween/Tweens.h"
 #include "puzzle/HandPointHint.h"
+#include "ui/ButtonHintAd.h"
+#include "ui/PopupAddGem.h"
+#include "ui/PopupController.h"
+#include "ui/PopupGDPR.h"
+#include "ui/PopupLoading.h"
+#include "ui/PopupRate.h"
+#include "ui/PopupSetting.h"
+#include "ui/PopupUpdateNewVersion.h"
 #include "ui/PopupAddGem.h"
 #include "ui/PopupController.h"
 
@@ -193,6 +201,70 @@ TEST_F(UIGameControllerTest, ThePointingHandRestartsItsBobFromRest) {
     hand.Show();
     world->StepSeconds(1.0);
     EXPECT_NEAR(picture.Transform().localPosition().y, 0.0f, 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+class HudPopupsTest : public test::HudFixture {
+protected:
+    PopupController& Popups() const { return *Hub()->Popup; }
+};
+
+TEST_F(HudPopupsTest, ButtonsAndShortGemsOpenTheirPopupsAndConsentIsAskedUntilGiven) {
+    ConfigGame::LastestVersionCode = 11;
+    LaunchToFirstLevel();  // a new player, who has not given consent
+    events = std::make_unique<engine::EventSystem>(*world);
+    ASSERT_NE(Hub()->Popup.Get(), nullptr);
+    EXPECT_TRUE(Popups().PopupUpdateNewVersion->IsShown());
+    world->StepSeconds(0.45);
+    EXPECT_FALSE(Popups().PopupGDPR->IsShown());
+    world->StepSeconds(0.1);
+    EXPECT_TRUE(Popups().PopupGDPR->IsShown());
+    Popups().HideAll();
+    User().SetGem(100);
+
+    Tap(Hud()->BtnHint.Get());  // 100 gems: too few
+    EXPECT_TRUE(Popups().PopupAddGem->IsShown());
+    EXPECT_EQ(User().Gem(), 100);
+    Popups().HideAll();
+    Tap(Hud()->BtnGemBox.Get());
+    EXPECT_TRUE(Popups().PopupAddGem->IsShown());
+    Popups().HideAll();
+    Tap(Hud()->BtnSetting.Get());
+    EXPECT_TRUE(Popups().PopupSetting->IsShown());
+}
+
+TEST_F(HudPopupsTest, TheRewardWaitShowsTheLoadingVeilOrTheAdHintButtonsOwnLook) {
+    Start();
+    Popups().HideAll();
+    Hud()->StartLoadingWatchRewardAd();
+    EXPECT_TRUE(Popups().PopupLoading->IsShown());
+    Hud()->StopLoadingWatchRewardAd();
+    EXPECT_FALSE(Popups().PopupLoading->IsShown());
+
+    ConfigGame::EnableMoneyInGame = false;
+    Flow()->LoadNextLevel();
+    world->StepSeconds(0.6);
+    auto* look = Hud()->BtnHintAds->GetComponent<ButtonHintAd>();
+    ASSERT_TRUE(Shown(Hud()->BtnHintAds.Get()));
+    Hud()->StartLoadingWatchRewardAd();
+    EXPECT_TRUE(look->IsLoading());
+    EXPECT_FALSE(Popups().PopupLoading->IsShown());
+    Hud()->StopLoadingWatchRewardAd();
+    world->StepSeconds(0.5);
+    EXPECT_FALSE(look->IsLoading());
+}
+
+TEST_F(HudPopupsTest, TheRatePopupOpensOneSecondAfterWinningLevelTwenty) {
+    Start(19);
+    Popups().HideAll();
+    Flow()->WinLevel();
+    world->StepSeconds(0.9);
+    EXPECT_FALSE(Popups().PopupRate->IsShown());
+    world->StepSeconds(0.2);
+    EXPECT_TRUE(Popups().PopupRate->IsShown());
 }
 
 }  // namespace

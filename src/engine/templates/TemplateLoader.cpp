@@ -271,7 +271,10 @@ void ApplyRect(RectTransform& t, TemplateFields& fields) {
     t.pivot = fields.Vec2("pivot", t.pivot, 10);
     t.anchoredPosition = fields.Vec2("position", t.anchoredPosition);
     const Vector2 size = fields.Vec2("size", t.sizeDelta);
-    if (size.x < 0 || size.y < 0) fields.Fail("size", "sizes are 0 or more");
+    // Beyond stretched anchors a negative size is an inset; over a single anchor point it is the size.
+    if ((size.x < 0 && t.anchorMin.x == t.anchorMax.x) || (size.y < 0 && t.anchorMin.y == t.anchorMax.y)) {
+        fields.Fail("size", "sizes are 0 or more where the anchors meet");
+    }
     t.sizeDelta = size;
     if (fields.IsNumber("rotation")) {
         t.localEulerAngles = {0, 0, fields.Float("rotation", 0, -3600, 3600)};

@@ -4,7 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <map>
+#include <optional>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -26,6 +30,46 @@ SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height) {
     SDL_Surface* surface = width > 0 && height > 0 ? IMG_LoadSizedSVG_RW(source, width, height) : IMG_LoadSVG_RW(source);
     SDL_RWclose(source);
     return surface;
+}
+
+// A number of user units as an attribute of the root element gives it: plain or in "px".
+std::optional<float> UserUnits(const std::string& tag, const std::string& name) {
+    const std::string key = " " + name + "=\"";
+    auto at = tag.find(key);
+    if (at == std::string::npos) return std::nullopt;
+    const char* start = tag.c_str() + at + key.size();
+    char* end = nullptr;
+    float value = std::strtof(start, &end);
+    if (end == start || !(value > 0) || !std::isfinite(value)) return std::nullopt;
+    std::string unit(end, std::min<std::size_t>(2, std::strlen(end)));
+    if (unit != "px" && unit.front() != '"') return std::nullopt;
+    return value;
+}
+
+// The size the document declares on its root element: width and height, else those of its view
+// box. None when it says neither in plain numbers (percentages, physical units).
+std::optional<Vector2> DeclaredSize(const std::string& svg) {
+    auto open = svg.find("<svg");
+    auto close = open == std::string::npos ? std::string::npos : svg.find('>', open);
+    if (close == std::string::npos) return std::nullopt;
+    const std::string tag = svg.substr(open, close - open);
+    auto width = UserUnits(tag, "width");
+    auto height = UserUnits(tag, "height");
+    if (width && height) return Vector2{std::ceil(*width), std::ceil(*height)};
+    const std::string key = " viewBox=\"";
+    auto box = tag.find(key);
+    if (box == std::string::npos) return std::nullopt;
+    float values[4] = {};
+    const char* cursor = tag.c_str() + box + key.size();
+    for (float& value : values) {
+        char* end = nullptr;
+        value = std::strtof(cursor, &end);
+        if (end == cursor) return std::nullopt;
+        cursor = end;
+        while (*cursor == ' ' || *cursor == ',') ++cursor;
+    }
+    if (!(values[2] > 0 && values[3] > 0)) return std::nullopt;
+    return Vector2{std::ceil(values[2]), std::ceil(values[3])};
 }
 
 bool LooksLikeSvg(const std::string& bytes) {
@@ -72,8 +116,12 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string svg, std::string name) {
         Log::Error("Sprite: not an SVG document: " + name);
         return nullptr;
     }
-    // Rasterising once at the declared size tells the native size and checks the art parses.
-    SDL_Surface* native = RasteriseSvg(svg, 0, 0);
+    // A thumbnail checks that the art parses; the declared size is the native size. Rasterising
+    // at the declared size (a whole-screen backdrop) would be wasted: pictures are drawn at the
+    // size they take on screen, rasterised then.
+    constexpr int PROBE_PIXELS = 16;
+    const std::optional<Vector2> declared = DeclaredSize(svg);
+    SDL_Surface* native = declared ? RasteriseSvg(svg, PROBE_PIXELS, PROBE_PIXELS) : RasteriseSvg(svg, 0, 0);
     if (native != nullptr && (native->w <= 0 || native->h <= 0)) {
         SDL_FreeSurface(native);
         native = nullptr;
@@ -85,6 +133,11 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string svg, std::string name) {
     std::shared_ptr<Sprite> sprite(new Sprite());
     sprite->_name = std::move(name);
     sprite->_svg = std::move(svg);
+    if (declared) {
+        sprite->_nativeSize = *declared;
+        SDL_FreeSurface(native);
+        return sprite;
+    }
     sprite->_nativeSize = Vector2{static_cast<float>(native->w), static_cast<float>(native->h)};
     const int w = native->w;
     const int h = native->h;

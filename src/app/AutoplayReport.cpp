@@ -1,0 +1,48 @@
+#include "app/AutoplayReport.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/AtomicFile.h"
+
+namespace app {
+
+void AutoplayReport::FinishLevel(Level level) {
+    if (!_frameLogic.empty()) {
+        std::sort(_frameLogic.begin(), _frameLogic.end());
+        level.logicMedianMs = _frameLogic[_frameLogic.size() / 2];
+        level.logicWorstMs = _frameLogic.back();
+    }
+    _frameLogic.clear();
+    levels.push_back(std::move(level));
+}
+
+int AutoplayReport::Won() const {
+    return static_cast<int>(std::count_if(levels.begin(), levels.end(), [](const Level& l) { return l.outcome == "won"; }));
+}
+
+std::string AutoplayReport::ToJson() const {
+    nlohmann::ordered_json json;
+    json["first_accepting_frame_seconds"] = firstAcceptingFrameSeconds;
+    json["game_seconds"] = gameSeconds;
+    json["wall_seconds"] = wallSeconds;
+    json["game_seconds_per_wall_second"] = GameSpeed();
+    json["levels_won"] = Won();
+    json["levels"] = nlohmann::ordered_json::array();
+    for (const Level& level : levels) {
+        json["levels"].push_back({{"number", level.number},
+                                  {"name", level.name},
+                                  {"outcome", level.outcome},
+                                  {"accepted_score", level.acceptedScore},
+                                  {"frames", level.frames},
+                                  {"load_ms", level.loadMs},
+                                  {"logic_ms_median", level.logicMedianMs},
+                                  {"logic_ms_worst", level.logicWorstMs},
+                                  {"resident_kb", level.residentKb}});
+    }
+    return json.dump(2) + "\n";
+}
+
+bool AutoplayReport::Write(const std::filesystem::path& file) const { return engine::WriteFileAtomically(file, ToJson()); }
+
+}  // namespace app

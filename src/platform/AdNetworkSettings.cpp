@@ -1,0 +1,110 @@
+#include "platform/AdNetworkSettings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+using Json = nlohmann::json;
+
+// A number member within [low, high]; absent keeps `value`.
+bool ReadNumber(const Json& object, const char* key, double low, double high, double& value, std::string& error) {
+    auto found = object.find(key);
+    if (found == object.end()) return true;
+    if (!found->is_number()) {
+        error = std::string("\"") + key + "\" must be a number";
+        return false;
+    }
+    double read = found->get<double>();
+    if (read < low || read > high) {
+        error = std::string("\"") + key + "\" must lie between " + std::to_string(low) + " and " + std::to_string(high);
+        return false;
+    }
+    value = read;
+    return true;
+}
+
+constexpr double MAX_MS = 120000;
+constexpr double MAX_SECONDS = 600;
+
+bool ReadFormat(const Json& formats, const char* key, AdFormatSettings& format, std::string& error) {
+    auto found = formats.find(key);
+    if (found == formats.end()) return true;
+    if (!found->is_object()) {
+        error = std::string("\"formats.") + key + "\" must be an object";
+        return false;
+    }
+    return ReadNumber(*found, "fill_rate", 0, 1, format.fillRate, error) &&
+           ReadNumber(*found, "latency_ms", 0, MAX_MS, format.latencyMs, error) &&
+           ReadNumber(*found, "jitter_ms", 0, MAX_MS, format.jitterMs, error) &&
+           ReadNumber(*found, "failure_rate", 0, 1, format.failureRate, error) &&
+           ReadNumber(*found, "present_failure_rate", 0, 1, format.presentFailureRate, error);
+}
+
+}  // namespace
+
+const AdFormatSettings& AdNetworkSettings::For(AdFormat format) const {
+    switch (format) {
+        case AdFormat::Banner: return banner;
+        case AdFormat::Interstitial: return interstitial;
+        case AdFormat::Rewarded: return rewarded;
+        case AdFormat::RewardedInterstitial: return rewardedInterstitial;
+    }
+    return banner;
+}
+
+std::optional<AdNetworkSettings> AdNetworkSettings::FromJsonText(const std::string& text, std::string& error) {
+    Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        error = "not a JSON object";
+        return std::nullopt;
+    }
+    AdNetworkSettings settings;
+    if (auto seed = json.find("seed"); seed != json.end()) {
+        if (!seed->is_number_unsigned()) {
+            error = "\"seed\" must be a non-negative integer";
+            return std::nullopt;
+        }
+        settings.seed = seed->get<std::uint64_t>();
+    }
+    double autoClose = -1;
+    if (!ReadNumber(json, "initialization_ms", 0, MAX_MS, settings.initializationMs, error) ||
+        !ReadNumber(json, "interstitial_close_after_seconds", 0, MAX_SECONDS, settings.interstitialCloseAfterSeconds,
+                    error) ||
+        !ReadNumber(json, "rewarded_seconds", 0, MAX_SECONDS, settings.rewardedSeconds, error) ||
+        !ReadNumber(json, "event_delay_ms", 0, MAX_MS, settings.eventDelayMs, error) ||
+        !ReadNumber(json, "auto_close_after_seconds", 0, MAX_SECONDS, autoClose, error)) {
+        return std::nullopt;
+    }
+    if (autoClose >= 0) settings.autoCloseAfterSeconds = autoClose;
+    if (auto formats = json.find("formats"); formats != json.end()) {
+        if (!formats->is_object()) {
+            error = "\"formats\" must be an object";
+            return std::nullopt;
+        }
+        if (!ReadFormat(*formats, "banner", settings.banner, error) ||
+            !ReadFormat(*formats, "interstitial", settings.interstitial, error) ||
+            !ReadFormat(*formats, "rewarded", settings.rewarded, error) ||
+            !ReadFormat(*formats, "rewarded_interstitial", settings.rewardedInterstitial, error)) {
+            return std::nullopt;
+        }
+    }
+    return settings;
+}
+
+std::optional<AdNetworkSettings> AdNetworkSettings::Load(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto settings = FromJsonText(text.str(), error);
+    if (!settings) error = file.string() + ": " + error;
+    return settings;
+}
+
+}  // namespace platform

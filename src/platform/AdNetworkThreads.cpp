@@ -1,0 +1,62 @@
+#include "platform/AdNetworkThreads.h"
+
+namespace platform {
+
+AdNetworkThreads::AdNetworkThreads(std::size_t threadCount) {
+    for (std::size_t i = 0; i < threadCount; ++i) _threads.emplace_back([this] { Run(); });
+}
+
+AdNetworkThreads::~AdNetworkThreads() { Stop(); }
+
+bool AdNetworkThreads::PostAfter(std::chrono::microseconds delay, std::function<void()> task) {
+    {
+        std::lock_guard lock(_mutex);
+        if (_stopping) return false;
+        _tasks.push(Timed{Clock::now() + delay, _nextOrder++, std::move(task)});
+    }
+    _wake.notify_one();
+    return true;
+}
+
+void AdNetworkThreads::Stop() {
+    std::priority_queue<Timed, std::vector<Timed>, std::greater<>> dropped;
+    {
+        std::lock_guard lock(_mutex);
+        if (_stopping && _threads.empty()) return;
+        _stopping = true;
+        dropped.swap(_tasks);
+    }
+    _wake.notify_all();
+    for (auto& thread : _threads) {
+        if (thread.joinable()) thread.join();
+    }
+    _threads.clear();
+    // The dropped tasks (and what they hold) go here, outside the lock.
+}
+
+void AdNetworkThreads::Run() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+        if (_stopping) return;
+        if (_tasks.empty()) {
+            _wake.wait(lock);
+            continue;
+        }
+        auto due = _tasks.top().due;
+        if (Clock::now() < due) {
+            _wake.wait_until(lock, due);
+            continue;
+        }
+        // The queue's top is const; the task is moved out before the pop.
+        std::function<void()> task = std::move(const_cast<Timed&>(_tasks.top()).task);
+        _tasks.pop();
+        // Another thread may take the next due task meanwhile.
+        if (!_tasks.empty()) _wake.notify_one();
+        lock.unlock();
+        task();
+        task = nullptr;
+        lock.lock();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#include "platform/SimulatedRewardedAd.h"
+
+namespace platform {
+
+SimulatedRewardedAd::SimulatedRewardedAd(std::weak_ptr<SimulatedAdBackend> backend)
+    : _ad(std::move(backend), AdFormat::Rewarded) {}
+
+void SimulatedRewardedAd::LoadAd(const AdRequest& /*request*/) {
+    _ad.Load([weak = weak_from_this()](std::optional<AdError> error) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (error) {
+            self->OnAdFailedToLoad.Raise(*error);
+        } else {
+            self->OnAdLoaded.Raise();
+        }
+    });
+}
+
+void SimulatedRewardedAd::Show() {
+    auto self = shared_from_this();
+    _ad.Show({[self] { self->OnAdOpening.Raise(); }, [self](AdReward reward) { self->OnUserEarnedReward.Raise(reward); },
+              [self] { self->OnAdClosed.Raise(); }, nullptr});
+}
+
+}  // namespace platform

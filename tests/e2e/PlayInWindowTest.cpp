@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+
+#include "TestDirs.h"
+#include "e2e/GameProcess.h"
+#include "e2e/XvfbDisplay.h"
+#include "engine/Paths.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/World.h"
+#include "scenes/LevelProbe.h"
+#include "scenes/LevelScene.h"
+#include "ui/PopupController.h"
+#include "ui/PopupGDPR.h"
+#include "ui/PopupLayer.h"
+
+namespace {
+
+// The window is 540 × 960 pixels over the 1080 × 1920 canvas; window y runs down.
+constexpr float WINDOW_SCALE = 0.5f;
+constexpr float CANVAS_HEIGHT = 1920;
+
+std::string WindowPoint(engine::Vector2 canvas) {
+    std::ostringstream out;
+    out << static_cast<int>(canvas.x * WINDOW_SCALE) << ' ' << static_cast<int>((CANVAS_HEIGHT - canvas.y) * WINDOW_SCALE);
+    return out.str();
+}
+
+// Level 1's answer in canvas units: its own hint path, read from the level as shipped.
+std::vector<engine::Vector2> LevelOneAnswer() {
+    engine::Paths::SetAssetRoot(std::filesystem::path(SKETCHFILL_SOURCE_DIR) / "assets");
+    engine::World world;
+    RegisterLevelScenes();
+    LevelProbe probe;
+    if (!probe.Load("Level1")) return {};
+    return LevelProbe::Densify(probe.HintStroke(), 12);
+}
+
+// Where the consent popup's accept button stands, in canvas units.
+engine::Vector2 ConsentAccept() {
+    engine::Paths::SetAssetRoot(std::filesystem::path(SKETCHFILL_SOURCE_DIR) / "assets");
+    engine::World world;
+    PopupController& popups = BuildPopupLayer(world.ActiveScene());
+    world.StepFrames(1);
+    if (!popups.PopupGDPR || !popups.PopupGDPR->BtnAccpet) return {-1, -1};
+    popups.PopupGDPR->Show();
+    world.StepFrames(1);
+    engine::Vector3 at = popups.PopupGDPR->BtnAccpet->Transform().position();
+    return {at.x, at.y};
+}
+
+bool Xdotool(const std::string& display, const std::string& commands) {
+    std::string command = "DISPLAY=" + display + " xdotool " + commands + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+std::string WindowId(const std::string& display) {
+    std::string command = "DISPLAY=" + display + " xdotool search --sync --onlyvisible --name Sketchfill 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    char line[64] = {};
+    if (!pipe || std::fgets(line, sizeof(line), pipe.get()) == nullptr) return {};
+    std::string id(line);
+    while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
+    return id;
+}
+
+TEST(PlayInWindowTest, ANewPlayerSolvesLevelOneWithTheMouseAndComesBackToLevelTwo) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    }
+    auto answer = LevelOneAnswer();
+    ASSERT_GE(answer.size(), 2u);
+    engine::Vector2 accept = ConsentAccept();
+    ASSERT_GE(accept.x, 0);
+    test::XvfbDisplay display;
+    ASSERT_TRUE(display.Ok());
+    test::TempDir dir;
+
+    {
+        test::GameProcess game(display.Display(), dir.Path());
+        ASSERT_TRUE(game.Started());
+        ASSERT_NE(game.WaitForLog("Scene \"Level1\" loaded"), std::string::npos);
+        std::string window = WindowId(display.Display());
+        ASSERT_FALSE(window.empty());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the level fades in, consent is asked
+        ASSERT_TRUE(Xdotool(display.Display(), "mousemove --window " + window + " " + WindowPoint(accept) + " click 1"));
+        ASSERT_NE(game.WaitForLog("general_accept_gdpr"), std::string::npos) << "consent was not given";
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+        std::string drag = "mousemove --window " + window + " " + WindowPoint(answer.front()) + " mousedown 1";
+        for (std::size_t i = 1; i < answer.size(); ++i) {
+            drag += " sleep 0.016 mousemove --window " + window + " " + WindowPoint(answer[i]);
+        }
+        drag += " sleep 0.05 mouseup 1";
+        ASSERT_TRUE(Xdotool(display.Display(), drag));
+        ASSERT_NE(game.WaitForLog("gameplay_next : {level_name : 1}"), std::string::npos) << "level 1 was not won";
+
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the won gems fly home
+        // Next stands where the hint button stood: the bottom centre.
+        ASSERT_TRUE(Xdotool(display.Display(), "mousemove --window " + window + " " + WindowPoint({540, 262}) + " click 1"));
+        EXPECT_NE(game.WaitForLog("Scene \"Level2\" loaded"), std::string::npos) << "Next did not load level 2";
+        EXPECT_EQ(game.Stop(), 0);
+    }
+    auto prefs = engine::ReadFileText(dir.Path() / "prefs.json");
+    ASSERT_TRUE(prefs);
+    EXPECT_NE(prefs->find(R"(\"CurrentLevel\":1,)"), std::string::npos) << *prefs;
+    EXPECT_NE(prefs->find(R"(\"Gem\":260,)"), std::string::npos) << *prefs;
+
+    // A restart opens on level 2 with the won gems.
+    std::size_t restartedAt = engine::ReadFileText(dir.Path() / "sketchfill.log")->size();
+    test::GameProcess again(display.Display(), dir.Path(), {"--frames", "120"});
+    EXPECT_NE(again.WaitForLog("Scene \"Level2\" loaded", restartedAt), std::string::npos);
+    EXPECT_NE(again.WaitForLog("load_level_first_time : {param : 1_", restartedAt, 5), std::string::npos);
+}
+
+}  // namespace

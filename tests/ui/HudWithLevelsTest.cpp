@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "HudFixture.h"
+#include "puzzle/GameController.h"
+#include "puzzle/HandPointHint.h"
+#include "puzzle/HintObject.h"
+#include "puzzle/PuzzleObject.h"
+#include "scenes/LevelProbe.h"
+
+namespace {
+
+// The HUD and the level flow over the levels that ship, talking to each level's game controller.
+class HudWithLevelsTest : public test::HudFixture {
+protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        shippedLevels = true;
+    }
+    GameController* Controller() const { return world->FindObjectOfType<GameController>(); }
+    // Drags `stroke` (screen pixels) through the event system; true once the judge answered.
+    bool Draw(const std::vector<engine::Vector2>& stroke) {
+        GameController* controller = Controller();
+        if (controller == nullptr || stroke.size() < 2) return false;
+        auto before = controller->DrawTimes();
+        auto dense = LevelProbe::Densify(stroke, 15);
+        events->InjectPointerDown(dense.front());
+        for (std::size_t i = 1; i < dense.size(); ++i) {
+            events->InjectPointerMove(dense[i]);
+            world->StepFrames(1);
+        }
+        events->InjectPointerUp(dense.back());
+        for (int frame = 0; frame < 30 && controller->DrawTimes() == before; ++frame) world->StepFrames(1);
+        return controller->DrawTimes() > before;
+    }
+    std::vector<engine::Vector2> Answer() const { return *Controller()->Puzzle()->HintPoints(); }
+};
+
+TEST_F(HudWithLevelsTest, TheTutorialLevelShowsItsLineAndTheFreeHint) {
+    Start();
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_TRUE(Shown(Hud()->DescText.Get()));
+    EXPECT_TRUE(Shown(Controller()->HintObject.Get()));
+    EXPECT_FALSE(Hud()->BtnHint->IsInteractable());  // the hint is already shown
+}
+
+TEST_F(HudWithLevelsTest, AHintBoughtWithGemsShowsTheLevelsDotsAndRepeatedMissesPointAtIt) {
+    Start(4, 300);
+    GameController& controller = *Controller();
+    EXPECT_FALSE(Shown(controller.HintObject.Get()));
+    // Three scribbles in a corner: the third makes the hand point at the hint button.
+    for (int miss = 1; miss <= 3; ++miss) {
+        ASSERT_TRUE(Draw({{60, 400}, {90, 430}, {120, 400}}));
+        EXPECT_EQ(Shown(Hud()->HandPointHint.Get()), miss == 3) << miss;
+    }
+    Tap(Hud()->BtnHint.Get());
+    EXPECT_EQ(User().Gem(), 50);
+    EXPECT_TRUE(Shown(controller.HintObject.Get()));
+    EXPECT_FALSE(Shown(Hud()->HandPointHint.Get()));
+    EXPECT_FALSE(Shown(Hud()->BtnHint.Get()));
+    // After the hint, a miss no longer points at anything.
+    ASSERT_TRUE(Draw({{60, 400}, {90, 430}, {120, 400}}));
+    EXPECT_FALSE(Shown(Hud()->HandPointHint.Get()));
+}
+
+TEST_F(HudWithLevelsTest, DrawingTheAnswerWinsAdvancesAndNextPlaysTheFollowingLevel) {
+    Start(4, 100);
+    ASSERT_TRUE(Draw(Answer()));
+    EXPECT_FALSE(Controller()->IsPlaying());
+    EXPECT_TRUE(Shown(Hud()->BtnNext.Get()));
+    EXPECT_TRUE(Shown(Hud()->BtnClaimMore.Get()));  // the fifth level offers Claim more
+    EXPECT_EQ(Flow()->CurrentLevel(), 5);
+    EXPECT_EQ(Stored(), 5);
+    EXPECT_EQ(User().Gem(), 110);
+    world->StepSeconds(3.2);
+    EXPECT_EQ(Counter(), "110");
+    Tap(Hud()->BtnNext.Get());
+    world->StepFrames(2);
+    EXPECT_EQ(Scene(), "Level6");
+    EXPECT_EQ(Hud()->LevelTitle->text(), "LEVEL 6");
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_TRUE(Controller()->IsPlaying());
+}
+
+}  // namespace
