@@ -1,5 +1,6 @@
 #include "app/SingleSceneRun.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "engine/Application.h"
@@ -45,8 +46,10 @@ int RunSingleScene(const GameOptions& options, const std::string& sceneName, con
 
     int exitCode = 0;
     if (appOptions.headless && !options.screenshot.empty()) {
-        world.StepSeconds(SETTLE_SECONDS);
-        for (double played = 0; !done && played < PLAY_LIMIT_SECONDS; played += 1.0 / 60.0) world.StepFrames(1);
+        // --seconds stops the play early: a picture of the middle of it.
+        const double limit = options.seconds > 0 ? options.seconds : PLAY_LIMIT_SECONDS;
+        world.StepSeconds(std::min(SETTLE_SECONDS, limit));
+        for (double played = SETTLE_SECONDS; !done && played < limit; played += 1.0 / 60.0) world.StepFrames(1);
         if (!ui.SaveScreenshot(options.screenshot)) exitCode = 1;
         else std::cout << "Wrote " << options.screenshot << '\n';
     } else if (appOptions.headless && play.step && options.frames == 0 && options.seconds == 0) {

@@ -22,7 +22,7 @@ InstallPromptCard InstallPromptCard::Build(engine::Node& canvas) {
     backdrop.SetColor(BACKDROP);
     backdrop.raycastTarget = true;  // the puzzle underneath is over
 
-    SceneWidgets::Art(LevelShell::Place(root, "Rays", {540, 1080}, {1300, 1300}), "art/popups/rays").SetColor({1, 1, 1, 0.55f});
+    SceneWidgets::Art(LevelShell::Place(root, "Rays", {540, 1080}, {1300, 1300}), "art/popups/rays").SetColor({1, 1, 1, 0.35f});
     engine::Node& panel = LevelShell::Place(root, "Panel", {540, 960}, {920, 1300});
     SceneWidgets::Art(panel, "art/popups/panel_large").preserveAspect = false;
     engine::Node& ribbon = LevelShell::Place(panel, "Ribbon", {460, 1290}, {700, 170});

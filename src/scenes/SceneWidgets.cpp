@@ -41,8 +41,8 @@ engine::Button& SceneWidgets::PillButton(engine::Node& parent, const std::string
     image.raycastTarget = true;
     auto& button = node.AddComponent<engine::Button>();
     button.targetGraphic = &image;
-    Art(LevelShell::Place(node, "Icon", {SIZE.x / 2 - 120, SIZE.y / 2 + 6}, {92, 92}), icon);
-    Label(node, "Label", label, {SIZE.x / 2 + 40, SIZE.y / 2 + 6}, {240, 90}, 56, WHITE).horizontalOverflow =
+    Art(LevelShell::Place(node, "Icon", {SIZE.x / 2 - 132, SIZE.y / 2 + 6}, {86, 86}), icon);
+    Label(node, "Label", label, {SIZE.x / 2 + 42, SIZE.y / 2 + 6}, {240, 90}, 54, WHITE).horizontalOverflow =
         engine::HorizontalWrapMode::Overflow;
     return button;
 }
