@@ -1,9 +1,7 @@
 #include "scenes/LevelScene.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
-#include <tuple>
 
 #include "core/ConfigDebug.h"
 #include "engine/Log.h"
@@ -11,13 +9,10 @@
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "engine/particles/ParticleSettings.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/templates/TemplateLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "puzzle/GameController.h"
 #include "puzzle/HintObject.h"
@@ -28,9 +23,8 @@
 #include "puzzle/RecognitionExplainer.h"
 #include "puzzle/TutorialHand.h"
 #include "puzzle/WinConfettiEffect.h"
-#include "scenes/LevelShell.h"
 #include "recognition/DrawDetector.h"
-#include "recognition/UILineRenderer.h"
+#include "scenes/LevelShell.h"
 
 namespace {
 
