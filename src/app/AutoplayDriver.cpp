@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "levels/LevelSceneManager.h"
+#include "platform/FullScreenAdOverlay.h"
 #include "platform/ProcessStats.h"
 #include "puzzle/GameController.h"
 #include "puzzle/PuzzleJudgement.h"
@@ -53,6 +54,15 @@ void AutoplayDriver::Tap(engine::Vector3 at) {
 }
 
 bool AutoplayDriver::AnswerPopup() {
+    // A full-screen ad: closed as soon as it offers its close button.
+    if (auto* ad = _world.FindObjectOfType<platform::FullScreenAdOverlay>()) {
+        if (ad->IsCloseShown() && ad->CloseButton() != nullptr && _world.Now() >= _nextPopupTap) {
+            _nextPopupTap = _world.Now() + POPUP_TAP_SECONDS;
+            engine::Log::Info("Autoplay: closing the ad");
+            Tap(ad->CloseButton()->Transform().position());
+        }
+        return true;
+    }
     MainController* hub = BaseController::MainController();
     PopupBase* popup = hub != nullptr && hub->Popup ? hub->Popup->TopmostShown() : nullptr;
     if (popup == nullptr) return false;

@@ -44,8 +44,8 @@ public:
 private:
     enum class Phase { WaitLevel, Drag, WaitVerdict, Celebrate, Done };
 
-    // A popup in the way is answered as a player would: consent accepted, anything else closed.
-    // True while one is shown.
+    // A full-screen ad or a popup in the way is answered as a player would: the ad closed once it
+    // can be, consent accepted, any other popup closed. True while one is shown.
     bool AnswerPopup();
     void Tap(engine::Vector3 at);
     void WaitForLevel();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/CheckLevelsCommand.h"
+#include "app/ContactSheetCommand.h"
 #include "app/EvalPatternsCommand.h"
 #include "app/PromoClipsCommand.h"
 #include "app/JudgeCommand.h"
@@ -27,6 +28,7 @@ constexpr ToolEntry TOOLS[] = {
      &RunEvalPatternsCommand},
     {"make-promo-clips", "render the cross-promotion clips as GIFs (--out DIR)", &PromoClipsCommand::Run},
     {"check-levels", "prove every level loads and is solvable ([NAME...] [--json] [--strokes DIR])", &RunCheckLevelsCommand},
+    {"contact-sheet", "thumbnails of every level in order, with names (--out PNG [--solved] [--from N] [--to M])", &ContactSheetCommand::Run},
     {"judge", "judge one stroke on one level (--level NAME --stroke FILE)", &RunJudgeCommand},
 };
 

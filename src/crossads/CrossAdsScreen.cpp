@@ -7,6 +7,8 @@
 #include "crossads/CrossScrollAdController.h"
 #include "crossads/CrossVideoAdController.h"
 #include "crossads/ItemScroll.h"
+#include "engine/JsonLimits.h"
+#include "engine/JsonNumbers.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
@@ -59,13 +61,22 @@ std::vector<ProductVideoAd> CrossAdsScreen::LoadProducts(std::string_view path) 
     std::vector<ProductVideoAd> products;
     auto text = engine::Resources::LoadText(path);
     if (!text) return products;
+    if (auto violation = engine::JsonLimits::Violation(*text)) {
+        engine::Log::Error("Cross-promotion products " + std::string(path) + ": " + *violation);
+        return products;
+    }
     try {
         const nlohmann::json json = nlohmann::json::parse(*text);
         for (const auto& entry : json.at("products")) {
             ProductVideoAd product;
             product.VideoClip = entry.at("clip").get<std::string>();
             product.BundleId = entry.at("bundle_id").get<std::string>();
-            product.Rate = entry.value("rate", 0);
+            // A weight beyond 32 bits (1e300) would be undefined behaviour to convert.
+            if (entry.contains("rate")) {
+                const auto rate = engine::JsonNumbers::ToInt32(entry.at("rate"));
+                if (!rate) throw nlohmann::json::type_error::create(302, "\"rate\" is not a 32-bit integer", &entry);
+                product.Rate = *rate;
+            }
             product.Enable = entry.value("enable", true);
             products.push_back(std::move(product));
         }

@@ -15,7 +15,7 @@ const std::vector<AdCreative>& AdCreative::Samples() {
         {"PebblePals", "art/ads/PebblePals", "art/ads/PebblePalsIcon", "Pebble Pals",
          "Stack the pebbles, wake the pals!", Rgb(0xfff1d6), Rgb(0xf28c38)},
         {"LanternBay", "art/ads/LanternBay", "art/ads/LanternBayIcon", "Lantern Bay",
-         "Cast a line under a thousand lanterns.", Rgb(0xe3eefc), Rgb(0x3f6fb5)},
+         "Fish under a thousand lanterns.", Rgb(0xe3eefc), Rgb(0x3f6fb5)},
         {"CloudBakery", "art/ads/CloudBakery", "art/ads/CloudBakeryIcon", "Cloud Bakery",
          "Bake warm buns for the sky folk.", Rgb(0xfde6ec), Rgb(0xd8587a)},
     };

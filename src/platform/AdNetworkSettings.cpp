@@ -1,8 +1,8 @@
 #include "platform/AdNetworkSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/JsonLimits.h"
 
 namespace platform {
 namespace {
@@ -56,6 +56,10 @@ const AdFormatSettings& AdNetworkSettings::For(AdFormat format) const {
 }
 
 std::optional<AdNetworkSettings> AdNetworkSettings::FromJsonText(const std::string& text, std::string& error) {
+    if (auto violation = engine::JsonLimits::Violation(text)) {
+        error = *violation;
+        return std::nullopt;
+    }
     Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         error = "not a JSON object";
@@ -95,14 +99,13 @@ std::optional<AdNetworkSettings> AdNetworkSettings::FromJsonText(const std::stri
 }
 
 std::optional<AdNetworkSettings> AdNetworkSettings::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read " + file.string();
+    // Only a regular file of bounded size: a FIFO or device behind the name must not hang start-up.
+    auto text = engine::JsonLimits::ReadFile(file, error);
+    if (!text) {
+        error = "cannot read " + error;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto settings = FromJsonText(text.str(), error);
+    auto settings = FromJsonText(*text, error);
     if (!settings) error = file.string() + ": " + error;
     return settings;
 }

@@ -142,7 +142,6 @@ void RegisterGameSceneBuilders() {
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register("Game", BuildGameScene);
     RegisterLevelScenes();
-    RegisterIconGemTemplate();
     InstantPlay::ButtonEffect::AddToEveryLoadedScene();
 }
 

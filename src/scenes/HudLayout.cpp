@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "core/DATA_RESOURCES.h"
 #include "crossads/CrossAdsScreen.h"
 #include "crossads/CrossVideoAdController.h"
 #include "engine/Node.h"
-#include "engine/Prefabs.h"
 #include "engine/Scene.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -199,13 +197,4 @@ UIGameController& BuildHud(engine::Scene& scene) {
     BuildWinPanel(root, hud);
     BuildBannerAndHand(root, hud);
     return hud;
-}
-
-void RegisterIconGemTemplate() {
-    engine::Prefabs::Register(DATA_RESOURCES::PREFABS::ICON_GEM, [] {
-        auto icon = std::make_unique<Node>("IconGem");
-        icon->Transform().sizeDelta = {84, 84};
-        Art(*icon, "gem");
-        return icon;
-    });
 }

@@ -10,6 +10,3 @@ class UIGameController;
 // Claim more, the won gems), the panel under the bottom banner, the pointing hand and the
 // development buttons. Every picture is SVG art under "art/ui/".
 UIGameController& BuildHud(engine::Scene& scene);
-
-// The flying gem icon, "Prefabs/IconGem".
-void RegisterIconGemTemplate();

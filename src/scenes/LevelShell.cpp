@@ -67,10 +67,38 @@ engine::Image& LevelShell::Picture(engine::Node& node, const char* sprite) {
     return image;
 }
 
+// The check mark stands beside the target, never on it, so that a small solved thing stays in
+// view: to its right or left (whichever has room, at the target's upper edge), else above or
+// below it; always inside the safe area between the HUD's top bar and bottom buttons. A target
+// too large for any side gets the side where the mark overlaps it least.
 engine::Vector2 LevelShell::CheckMarkPlace(const std::optional<engine::Rect>& target) {
+    constexpr float HALF = 110, GAP = 16, WIDTH = 1080;
+    constexpr float LOW = 300 + HALF, HIGH = 1920 - 260 - HALF;
     if (!target) return {540, 1540};
-    constexpr float HALF = 110, TOP_LIMIT = 1920 - 260 - HALF;
-    return {std::clamp(target->xMax() - HALF * 0.4f, HALF, 1080 - HALF), std::clamp(target->yMax() - HALF * 0.4f, 300 + HALF, TOP_LIMIT)};
+    const engine::Rect& t = *target;
+    auto clampX = [&](float x) { return std::clamp(x, HALF, WIDTH - HALF); };
+    auto clampY = [&](float y) { return std::clamp(y, LOW, HIGH); };
+    const float upper = clampY(t.yMax() - HALF), middleX = clampX(t.x + t.width / 2);
+    const engine::Vector2 candidates[] = {
+        {t.xMax() + GAP + HALF, upper},         // right
+        {t.x - GAP - HALF, upper},              // left
+        {middleX, t.yMax() + GAP + HALF},       // above
+        {middleX, t.y - GAP - HALF},            // below
+    };
+    engine::Vector2 best{540, 1540};
+    float bestOverlap = -1;
+    for (const engine::Vector2& wanted : candidates) {
+        const engine::Vector2 place{clampX(wanted.x), clampY(wanted.y)};
+        const float overlapX = std::max(0.0f, std::min(place.x + HALF, t.xMax()) - std::max(place.x - HALF, t.x));
+        const float overlapY = std::max(0.0f, std::min(place.y + HALF, t.yMax()) - std::max(place.y - HALF, t.y));
+        const float overlap = overlapX * overlapY;
+        if (overlap <= 0) return place;
+        if (bestOverlap < 0 || overlap < bestOverlap) {
+            bestOverlap = overlap;
+            best = place;
+        }
+    }
+    return best;
 }
 
 LevelShell LevelShell::Build(engine::Node& canvas, const std::optional<engine::Rect>& target) {

@@ -26,8 +26,8 @@ struct LevelShell {
     PuzzleEnviroment* Enviroment = nullptr;
     engine::Node* Check = nullptr;
 
-    // Builds the shell as children of `canvas` (a 1080 x 1920 canvas node); the check mark on the
-    // target's upper-right corner, clear of the HUD's top bar (centred above without a target).
+    // Builds the shell as children of `canvas` (a 1080 x 1920 canvas node); the check mark beside
+    // the target (CheckMarkPlace; centred above without a target).
     static LevelShell Build(engine::Node& canvas, const std::optional<engine::Rect>& target);
     // Where the check mark goes for a target's bounding box on the canvas.
     static engine::Vector2 CheckMarkPlace(const std::optional<engine::Rect>& target);

@@ -220,6 +220,7 @@ engine::Routine UIGameController::HandleAfterSceneLoaded() {
 // --- state switches -----------------------------------------------------------------------------
 
 void UIGameController::SetUIOnPlaying() {
+    _isWinShown = false;
     SetShown(BtnNext, false);
     SetShown(BtnClaimMore, false);
     if (BtnHint) BtnHint->SetInteractable(true);
@@ -239,6 +240,9 @@ void UIGameController::SetUIOnPlaying() {
 
 engine::Routine UIGameController::DelayShowButtonOnUIPlaying() {
     co_await engine::Seconds{SHOW_BUTTONS_DELAY};
+    // A level won within its first half second keeps its win screen: a hint button there would
+    // sell a hint for a level already solved.
+    if (_isWinShown) co_return;
     if (ConfigGame::EnableMoneyInGame) {
         if (BtnHint) PopIn(BtnHint->GetNode());
         SetShown(BtnHintAds, false);
@@ -271,6 +275,7 @@ void UIGameController::SetUIOnHint() {
 }
 
 void UIGameController::SetUIOnWin() {
+    _isWinShown = true;
     if (AdController* ads = Ads()) ads->SetResetWaitShowReward();
     if (AnalyticController* analytics = Analytics()) analytics->LogEvent("gameplay_next", "level_name", LevelNumber());
     LevelSceneManager* flow = LevelFlow();

@@ -110,6 +110,8 @@ private:
 
     engine::Vector3 _originPosBtnNext;
     int _levelWhenStart = 0;
+    // The win state is in force (from SetUIOnWin to the next SetUIOnPlaying).
+    bool _isWinShown = false;
     // The first rewarded-ad load has been asked for.
     bool _isLoadRewardFirstTime = false;
     engine::Ref<ButtonHintAd> _buttonHintAdLogic;

@@ -67,6 +67,17 @@ std::string WindowId(const std::string& display) {
     return id;
 }
 
+// Clicks at `canvas` until the game's log shows `effect`, giving each click `patience` seconds.
+bool ClickUntil(const test::GameProcess& game, const std::string& display, const std::string& window,
+                engine::Vector2 canvas, const std::string& effect, double patience = 1.0) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        if (!Xdotool(display, "mousemove --window " + window + " " + WindowPoint(canvas) + " click 1")) return false;
+        if (game.WaitForLog(effect, 0, patience) != std::string::npos) return true;
+    }
+    return false;
+}
+
 TEST(PlayInWindowTest, ANewPlayerSolvesLevelOneWithTheMouseAndComesBackToLevelTwo) {
     if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "Xvfb or xdotool is not installed";
@@ -85,9 +96,9 @@ TEST(PlayInWindowTest, ANewPlayerSolvesLevelOneWithTheMouseAndComesBackToLevelTw
         ASSERT_NE(game.WaitForLog("Scene \"Level1\" loaded"), std::string::npos);
         std::string window = WindowId(display.Display());
         ASSERT_FALSE(window.empty());
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the level fades in, consent is asked
-        ASSERT_TRUE(Xdotool(display.Display(), "mousemove --window " + window + " " + WindowPoint(accept) + " click 1"));
-        ASSERT_NE(game.WaitForLog("general_accept_gdpr"), std::string::npos) << "consent was not given";
+        // The level fades in and consent is asked; a slow machine may take longer, so the click is
+        // repeated until the game took it.
+        ASSERT_TRUE(ClickUntil(game, display.Display(), window, accept, "general_accept_gdpr")) << "consent was not given";
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
         std::string drag = "mousemove --window " + window + " " + WindowPoint(answer.front()) + " mousedown 1";
@@ -98,10 +109,10 @@ TEST(PlayInWindowTest, ANewPlayerSolvesLevelOneWithTheMouseAndComesBackToLevelTw
         ASSERT_TRUE(Xdotool(display.Display(), drag));
         ASSERT_NE(game.WaitForLog("gameplay_next : {level_name : 1}"), std::string::npos) << "level 1 was not won";
 
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the won gems fly home
         // Next stands where the hint button stood: the bottom centre.
-        ASSERT_TRUE(Xdotool(display.Display(), "mousemove --window " + window + " " + WindowPoint({540, 262}) + " click 1"));
-        EXPECT_NE(game.WaitForLog("Scene \"Level2\" loaded"), std::string::npos) << "Next did not load level 2";
+        // A second click would land on level 2's hint button: each click gets time to show.
+        EXPECT_TRUE(ClickUntil(game, display.Display(), window, {540, 262}, "Scene \"Level2\" loaded", 5.0))
+            << "Next did not load level 2";
         EXPECT_EQ(game.Stop(), 0);
     }
     auto prefs = engine::ReadFileText(dir.Path() / "prefs.json");

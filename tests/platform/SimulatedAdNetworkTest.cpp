@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <fstream>
@@ -105,9 +106,14 @@ TEST_F(SimulatedAdNetworkTest, SettingsFilesOverrideTheDefaultsAndBadOnesAreRefu
         EXPECT_FALSE(AdNetworkSettings::FromJsonText(bad, error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
     }
+    EXPECT_FALSE(AdNetworkSettings::FromJsonText("{\"a\":" + std::string(60000, '[') + "}", error));
+    EXPECT_EQ(error, "nested deeper than 64 levels");
     test::TempDir dir;
     EXPECT_FALSE(AdNetworkSettings::Load(dir.Path() / "missing.json", error));
     EXPECT_NE(error.find("missing.json"), std::string::npos);
+    ASSERT_EQ(::mkfifo((dir.Path() / "fifo.json").c_str(), 0600), 0);
+    EXPECT_FALSE(AdNetworkSettings::Load(dir.Path() / "fifo.json", error));  // returns at once
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
 }
 
 TEST_F(SimulatedAdNetworkTest, TheSameSeedGivesTheSameOutcomesAndEventsComeFromTheNetworksThreads) {

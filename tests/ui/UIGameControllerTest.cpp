@@ -88,6 +88,22 @@ TEST_F(UIGameControllerTest, TheTutorialSwitchHidesTheHintsButTheHalfSecondRouti
     EXPECT_FALSE(Shown(hud.DescText.Get()));
 }
 
+TEST_F(UIGameControllerTest, AWinWithinTheFirstHalfSecondKeepsTheHintButtonAway) {
+    Start(4, 300);
+    UIGameController& hud = *Hud();
+    Flow()->LoadNextLevel();
+    world->StepSeconds(0.2);
+    hud.SetUIOnWin();
+    world->StepSeconds(0.5);
+    EXPECT_FALSE(Shown(hud.BtnHint.Get()));
+    EXPECT_FALSE(Shown(hud.BtnHintAds.Get()));
+    EXPECT_TRUE(Shown(hud.BtnNext.Get()));
+    // The next level offers its hint again.
+    Flow()->LoadNextLevel();
+    world->StepSeconds(0.6);
+    EXPECT_TRUE(Shown(hud.BtnHint.Get()));
+}
+
 TEST_F(UIGameControllerTest, WinShowsClaimMoreFromTheThirdLevelAndPlacesNextAccordingly) {
     Start();
     UIGameController& hud = *Hud();

@@ -1,0 +1,179 @@
+#include "app/ContactSheetCommand.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/ConfigGame.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Renderer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRuntime.h"
+#include "puzzle/GameController.h"
+#include "puzzle/LevelTemplates.h"
+#include "scenes/LevelProbe.h"
+#include "scenes/LevelScene.h"
+
+namespace app {
+namespace {
+
+constexpr int EXIT_FAILED = 1;
+constexpr int EXIT_BAD_INPUT = 2;
+// Levels are played and drawn in the game's default 540 x 960 window (strokes judged as on a phone),
+// then shrunk to a third for the sheet.
+constexpr int WINDOW_WIDTH = 540;
+constexpr int WINDOW_HEIGHT = 960;
+constexpr int THUMB_WIDTH = 180;
+constexpr int THUMB_HEIGHT = 320;
+constexpr int GAP = 6;
+constexpr double SETTLE_SECONDS = 0.8;
+constexpr double SOLVED_SECONDS = 1.2;
+// Canvas units hidden by the HUD in the game: the top bar and the bottom buttons.
+constexpr float HUD_TOP = 260;
+constexpr float HUD_BOTTOM = 300;
+
+engine::Node& Band(engine::Node& parent, const char* name, float y, float height, engine::Color color) {
+    engine::Node& band = parent.CreateChild(name);
+    auto& t = band.Transform();
+    t.anchorMin = t.anchorMax = {0, 0};
+    t.pivot = {0, 0};
+    t.anchoredPosition = {0, y};
+    t.sizeDelta = {1080, height};
+    auto& image = band.AddComponent<engine::Image>();
+    image.SetColor(color);
+    image.raycastTarget = false;
+    return band;
+}
+
+// Shades what the HUD would cover and writes the level's name in the bottom band, over the level.
+void AddLabel(engine::Scene& scene, const std::string& name) {
+    engine::Node& root = scene.CreateRoot("ContactSheetLabel");
+    root.AddComponent<engine::CanvasScaler>();
+    root.AddComponent<engine::Canvas>().sortingOrder = 1000;
+    Band(root, "HudTop", 1920 - HUD_TOP, HUD_TOP, {0, 0, 0, 0.25f});
+    engine::Node& bottom = Band(root, "HudBottom", 0, HUD_BOTTOM, {0, 0, 0, 0.55f});
+    engine::Node& label = bottom.CreateChild("Name");
+    label.Transform().anchorMin = {0, 0};
+    label.Transform().anchorMax = {1, 1};
+    label.Transform().sizeDelta = {0, 0};
+    auto& text = label.AddComponent<engine::Text>();
+    text.SetText("<b>" + name + "</b>");
+    text.fontSize = 120;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.SetColor({1, 1, 1, 1});
+}
+
+std::vector<std::string> LevelsInOrder() {
+    std::vector<std::string> order = ConfigGame::LevelOrderList;
+    if (order.empty()) order = ConfigGame::DefaultLevelOrder();
+    std::vector<std::string> shown;
+    for (const auto& name : order) {
+        if (LevelTemplateExists(name)) shown.push_back(name);
+    }
+    return shown;
+}
+
+}  // namespace
+
+int ContactSheetCommand::Run(int argc, char** argv) {
+    CLI::App cli{"Thumbnails of every level in the level order, with their names, in one PNG"};
+    std::string out, assets;
+    bool solved = false;
+    int from = 1, to = 0, columns = 20;
+    cli.add_option("--out", out, "PNG to write")->required();
+    cli.add_flag("--solved", solved, "Each level after its hint path was accepted");
+    cli.add_option("--from", from, "First position in the level order (from 1)")->check(CLI::PositiveNumber);
+    cli.add_option("--to", to, "Last position in the level order (default: the last)")->check(CLI::NonNegativeNumber);
+    cli.add_option("--columns", columns, "Thumbnails per row")->check(CLI::Range(1, 60));
+    cli.add_option("--assets", assets, "Asset root (default: assets/ next to the binary)");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e) == 0 ? 0 : EXIT_BAD_INPUT;
+    }
+    if (!assets.empty()) engine::Paths::SetAssetRoot(assets);
+    engine::Log::SetEchoToStderr(false);
+
+    std::vector<std::string> levels = LevelsInOrder();
+    const int last = to == 0 ? static_cast<int>(levels.size()) : std::min(to, static_cast<int>(levels.size()));
+    if (from > last) {
+        std::cerr << "contact-sheet: no level in positions " << from << " to " << last << "\n";
+        return EXIT_BAD_INPUT;
+    }
+    levels = {levels.begin() + (from - 1), levels.begin() + last};
+
+    engine::ApplicationOptions options;
+    options.headless = true;
+    options.windowWidth = WINDOW_WIDTH;
+    options.windowHeight = WINDOW_HEIGHT;
+    engine::Application application(options);
+    if (!application.Initialise()) return EXIT_FAILED;
+    engine::World& world = application.GetWorld();
+    engine::UiRuntime ui(world, application.Renderer(), application.Width(), application.Height());
+    SetLevelDebugUi(false);
+    RegisterLevelScenes();
+
+    const int count = static_cast<int>(levels.size());
+    const int cols = std::min(columns, count), rows = (count + cols - 1) / cols;
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, GAP + cols * (THUMB_WIDTH + GAP), GAP + rows * (THUMB_HEIGHT + GAP), 32,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, application.Width(), application.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (sheet == nullptr || frame == nullptr) {
+        SDL_FreeSurface(sheet);
+        SDL_FreeSurface(frame);
+        std::cerr << "contact-sheet: cannot allocate the sheet: " << SDL_GetError() << "\n";
+        return EXIT_FAILED;
+    }
+    SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 40, 36, 48, 255));
+    int exitCode = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::string& name = levels[static_cast<std::size_t>(i)];
+        LevelProbe probe;
+        if (!probe.Load(name)) {
+            std::cerr << "contact-sheet: " << name << " cannot be shown\n";
+            exitCode = EXIT_FAILED;
+            continue;
+        }
+        world.StepSeconds(SETTLE_SECONDS);
+        if (solved && probe.Controller()->Puzzle() != nullptr) {
+            auto verdict = probe.Drag(probe.HintStroke());
+            if (!verdict || !verdict->accepted) {
+                std::cerr << "contact-sheet: " << name << ": its hint path was not accepted\n";
+                exitCode = EXIT_FAILED;
+            }
+            world.StepSeconds(SOLVED_SECONDS);
+        }
+        AddLabel(world.ActiveScene(), name);
+        ui.GetRenderer().DrawFrame(world);
+        const int col = i % cols, row = i / cols;
+        SDL_Rect cell{GAP + col * (THUMB_WIDTH + GAP), GAP + row * (THUMB_HEIGHT + GAP), THUMB_WIDTH, THUMB_HEIGHT};
+        if (SDL_RenderReadPixels(application.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) != 0 ||
+            SDL_SoftStretchLinear(frame, nullptr, sheet, &cell) != 0) {
+            std::cerr << "contact-sheet: cannot draw " << name << ": " << SDL_GetError() << "\n";
+            exitCode = EXIT_FAILED;
+        }
+    }
+    SDL_FreeSurface(frame);
+    const bool written = IMG_SavePNG(sheet, out.c_str()) == 0;
+    SDL_FreeSurface(sheet);
+    if (!written) {
+        std::cerr << "contact-sheet: cannot write " << out << ": " << IMG_GetError() << "\n";
+        return EXIT_FAILED;
+    }
+    std::cout << "Wrote " << out << ": " << count << " level(s), " << rows << " row(s) of " << cols << "\n";
+    return exitCode;
+}
+
+}  // namespace app
