@@ -222,6 +222,9 @@ def difficulty(number):
 
 
 # Patterns whose size is measured by one extent or whose people's strokes vary most: tightened less.
+# Themes whose solved picture brings its own light (a candle, a rocket's flame, a glowing star, a
+# green light, a lit window): only these may stay dark after the win; others get the bright result.
+LIGHT_BRINGERS = {6, 8, 22, 27, 29, 33, 34, 38, 39, 43, 49}
 # Shapes that change when mirrored.
 ONE_HANDED = {'PatternCheck', 'PatternSpiral', 'PatternWave'}
 GENTLE = {'PatternHeart', 'PatternStar', 'PatternSpiral', 'PatternZigzag', 'PatternWave', 'PatternCheck'}
@@ -253,6 +256,8 @@ def make_level(number, theme, variant, ease):
         mood = mood or 'dusk'
     if theme.night and mood in ('sunset', 'golden', 'spring', 'pastel'):
         mood = 'dusk' if mood != 'pastel' else 'pastel'
+    if night == 'dark' and int(theme.name[5:]) not in LIGHT_BRINGERS:
+        night = 'bright'
     if night:
         mood = 'night'
         puzzle['IsEnNight'] = True
