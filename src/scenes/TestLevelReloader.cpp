@@ -23,6 +23,13 @@ engine::Prefab TestLevelReloader::MakeTemplate() {
 void TestLevelReloader::Start() {
     _stamp = StampNow();
     ShowError();
+    if (Controller) {
+        // Next reloads too: the panel follows whatever the last load said.
+        engine::Ref<TestLevelReloader> self = this;
+        Controller->OnPuzzleLoaded.push_back([self](PuzzleObject*) {
+            if (self) self->ShowError();
+        });
+    }
     StartRoutine(Poll());
 }
 
@@ -50,7 +57,5 @@ engine::Routine TestLevelReloader::Poll() {
             engine::Log::Info("==> Test level " + LevelName + " changed on disk; loading it again");
             if (Controller) Controller->LoadNextLevel();
         }
-        // Next reloads too: the panel follows whatever the last load said.
-        ShowError();
     }
 }

@@ -111,6 +111,15 @@ TEST_F(GameTestControllerTest, NextAndEditsOnDiskReloadTheFileAndABrokenEditShow
     Tap(test.BtnNext);
     EXPECT_FALSE(ShownError().empty());
 
+    // Mended and Next pressed before the poll: the puzzle and no error at once.
+    Edit("\"type\": \"DrawRectangle\"", "\"type\": \"DrawRect\"");
+    Tap(test.BtnNext);
+    ASSERT_NE(test.Puzzle(), nullptr);
+    EXPECT_TRUE(ShownError().empty());
+    Edit("\"type\": \"DrawRect\"", "\"type\": \"DrawRectangle\"");
+    world->StepSeconds(2 * TestLevelReloader::POLL_SECONDS);
+    EXPECT_FALSE(ShownError().empty());
+
     // Mended, it comes back by itself, ready to play.
     Edit("\"type\": \"DrawRectangle\"", "\"type\": \"DrawRect\"");
     world->StepSeconds(2 * TestLevelReloader::POLL_SECONDS);
