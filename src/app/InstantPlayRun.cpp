@@ -5,6 +5,7 @@
 
 #include "app/InstantPlayDriver.h"
 #include "app/SingleSceneRun.h"
+#include "engine/Application.h"
 #include "scenes/InstantPlayScene.h"
 
 namespace app {
@@ -13,6 +14,10 @@ int RunInstantPlay(const GameOptions& given) {
     GameOptions options = given;
     // The game's autoplay drives this scene to its end card too; its own driver knows the HUD
     // and the level flow, which this scene has not.
+    // Without a display and without limits the build plays itself, as the game does.
+    const bool unwatched = (options.headless || !engine::Application::DisplayAvailable()) && options.screenshot.empty() &&
+                           options.frames == 0 && options.seconds == 0;
+    if (unwatched) options.autoplay.enabled = true;
     if (options.autoplay.enabled) {
         options.solved = true;
         if (options.autoplay.fast) options.headless = true;

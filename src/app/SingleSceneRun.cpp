@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/Application.h"
+#include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -52,8 +53,11 @@ int RunSingleScene(const GameOptions& options, const std::string& sceneName, con
         for (double played = SETTLE_SECONDS; !done && played < limit; played += 1.0 / 60.0) world.StepFrames(1);
         if (!ui.SaveScreenshot(options.screenshot)) exitCode = 1;
         else std::cout << "Wrote " << options.screenshot << '\n';
-    } else if (appOptions.headless && play.step && options.frames == 0 && options.seconds == 0) {
+    } else if (appOptions.headless && options.frames == 0 && options.seconds == 0) {
+        // Nobody can watch without a window: play what is to be played, else only the set-up.
+        if (!play.step) world.StepSeconds(SETTLE_SECONDS);
         for (double played = 0; !done && played < PLAY_LIMIT_SECONDS; played += 1.0 / 60.0) world.StepFrames(1);
+        engine::Log::Info("No display: " + sceneName + " stopped after " + std::to_string(world.Now()) + " s");
     } else {
         exitCode = application.Run();
     }
