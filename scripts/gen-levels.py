@@ -29,12 +29,14 @@ import random
 import re
 
 FIRST, LAST = 61, 430
-THEMES = list(range(1, 61))
+LEVELS = 'Prefabs/LevelPuzzle/Levels'
+# The hand-made scenes: the first 60 levels, and themes that are no level of their own (their first
+# use in the order shows them as drawn).
+THEMES = [f'{LEVELS}/Level{n}' for n in range(1, 61)] + ['Prefabs/LevelPuzzle/Themes/Igloo',
+                                                       'Prefabs/LevelPuzzle/Themes/Clothesline']
 CANVAS_W, CANVAS_H = 1080, 1920
 SAFE_BOTTOM, SAFE_TOP = 330, 1630
-LEVELS = 'Prefabs/LevelPuzzle/Levels'
 
-NIGHT_THEMES = set()  # filled from the theme files
 
 # The variations a theme's reuses draw from, each once; the table is rotated per theme so that
 # neighbouring levels do not all show the same kind of change.
@@ -47,6 +49,7 @@ VARIANTS = [
     {'mirror': False, 'night': 'dark', 'zoom': 1.08, 'mood': 'pastel'},
     {'mirror': True, 'zoom': 1.14, 'mood': 'spring'},
     {'mirror': False, 'mood': 'dusk', 'zoom': 1.04},
+    {'mirror': False},  # as drawn: the first use of a theme that is no level of its own
 ]
 
 
@@ -124,9 +127,12 @@ def component(node, kind):
 
 
 class Theme:
-    def __init__(self, assets, number):
-        self.name = f'Level{number}'
-        with open(os.path.join(assets, LEVELS, self.name + '.json')) as f:
+    def __init__(self, assets, resource):
+        self.resource = resource
+        self.name = resource.split('/')[-1]
+        self.number = int(self.name[5:]) if re.fullmatch(r'Level\d+', self.name) else None
+        self.own_level = self.number is not None
+        with open(os.path.join(assets, resource + '.json')) as f:
             self.doc = json.load(f)
         root = self.doc['root']
         self.puzzle = component(root, 'PuzzleObject')
@@ -222,6 +228,9 @@ def difficulty(number):
 
 
 # Patterns whose size is measured by one extent or whose people's strokes vary most: tightened less.
+# Themes whose solved picture brings its own light (a candle, a rocket's flame, a glowing star, a
+# green light, a lit window): only these may stay dark after the win; others get the bright result.
+LIGHT_BRINGERS = {6, 8, 22, 27, 29, 33, 34, 38, 39, 43, 49}
 # Shapes that change when mirrored.
 ONE_HANDED = {'PatternCheck', 'PatternSpiral', 'PatternWave'}
 GENTLE = {'PatternHeart', 'PatternStar', 'PatternSpiral', 'PatternZigzag', 'PatternWave', 'PatternCheck'}
@@ -253,6 +262,8 @@ def make_level(number, theme, variant, ease):
         mood = mood or 'dusk'
     if theme.night and mood in ('sunset', 'golden', 'spring', 'pastel'):
         mood = 'dusk' if mood != 'pastel' else 'pastel'
+    if night == 'dark' and theme.number not in LIGHT_BRINGERS:
+        night = 'bright'
     if night:
         mood = 'night'
         puzzle['IsEnNight'] = True
@@ -295,7 +306,7 @@ def make_level(number, theme, variant, ease):
             merged = dict(theme.background_recolor)
             merged.update(recolor)
             overrides['Background'] = {'components': [{'type': 'Image', 'recolor': merged}]}
-    doc = {'format': 1, 'base': f'{LEVELS}/{theme.name}'}
+    doc = {'format': 1, 'base': theme.resource}
     if palette:
         doc['palette'] = palette
     doc['overrides'] = overrides
@@ -409,11 +420,14 @@ def main():
     if args.ease and os.path.exists(args.ease):
         with open(args.ease) as f:
             ease = json.load(f)
-    themes = [Theme(args.assets, n) for n in THEMES]
+    themes = [Theme(args.assets, resource) for resource in THEMES]
     rng = random.Random(430)
     order = theme_order(themes, rng)
-    unused = {theme.name: [(k + index * 3) % len(VARIANTS) for k in range(len(VARIANTS))]
+    unused = {theme.name: [(k + index * 3) % (len(VARIANTS) - 1) for k in range(len(VARIANTS) - 1)]
               for index, theme in enumerate(themes)}
+    for theme in themes:
+        if not theme.own_level:
+            unused[theme.name].insert(0, len(VARIANTS) - 1)
     summaries = []
     previous_night = False
     for i, theme in enumerate(order):

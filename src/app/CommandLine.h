@@ -30,6 +30,8 @@ struct GameOptions {
     bool solved = false;
     bool debugUi = false;
     std::string popup;
+    bool instantPlay = false;
+    std::string testLevel;
 };
 
 void AddGameOptions(CLI::App& cli, GameOptions& options);

@@ -5,7 +5,9 @@
 #include "app/AdOptions.h"
 #include "app/AdPreview.h"
 #include "app/AutoplayRun.h"
+#include "app/InstantPlayRun.h"
 #include "app/LevelRun.h"
+#include "app/TestLevelRun.h"
 #include "app/OptionChecks.h"
 #include "app/PopupAtStart.h"
 #include "app/StoryPreview.h"
@@ -59,6 +61,8 @@ int RunGame(const GameOptions& options) {
     }
     engine::Log::OpenFile(engine::Paths::DataDir() / "sketchfill.log");
     if (!options.level.empty()) return RunLevel(options);
+    if (options.instantPlay) return RunInstantPlay(options);
+    if (!options.testLevel.empty()) return RunTestLevel(options);
     if (!options.now.empty()) {
         auto start = engine::WallClock::ParseIso(options.now);
         if (!start) {

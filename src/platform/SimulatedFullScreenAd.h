@@ -36,6 +36,20 @@ public:
 
     // `onDone` gets the error of a failed load, nothing for a loaded ad; on a network thread.
     void Load(std::function<void(std::optional<AdError>)> onDone);
+    // A load whose outcome is raised as the owning ad object's own `OnAdLoaded` /
+    // `OnAdFailedToLoad`, and dropped once that object is gone.
+    template <class Ad>
+    void LoadRaising(std::weak_ptr<Ad> owner) {
+        Load([owner = std::move(owner)](std::optional<AdError> error) {
+            auto self = owner.lock();
+            if (!self) return;
+            if (error) {
+                self->OnAdFailedToLoad.Raise(*error);
+            } else {
+                self->OnAdLoaded.Raise();
+            }
+        });
+    }
     bool IsLoaded() const { return _state->IsLoaded(); }
     // Shows a loaded ad (frame thread); false when there is none.
     bool Show(Events events);

@@ -6,15 +6,7 @@ SimulatedInterstitialAd::SimulatedInterstitialAd(std::weak_ptr<SimulatedAdBacken
     : _ad(std::move(backend), AdFormat::Interstitial) {}
 
 void SimulatedInterstitialAd::LoadAd(const AdRequest& /*request*/) {
-    _ad.Load([weak = weak_from_this()](std::optional<AdError> error) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (error) {
-            self->OnAdFailedToLoad.Raise(*error);
-        } else {
-            self->OnAdLoaded.Raise();
-        }
-    });
+    _ad.LoadRaising(weak_from_this());
 }
 
 void SimulatedInterstitialAd::Show() {

@@ -6,15 +6,7 @@ SimulatedRewardedAd::SimulatedRewardedAd(std::weak_ptr<SimulatedAdBackend> backe
     : _ad(std::move(backend), AdFormat::Rewarded) {}
 
 void SimulatedRewardedAd::LoadAd(const AdRequest& /*request*/) {
-    _ad.Load([weak = weak_from_this()](std::optional<AdError> error) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (error) {
-            self->OnAdFailedToLoad.Raise(*error);
-        } else {
-            self->OnAdLoaded.Raise();
-        }
-    });
+    _ad.LoadRaising(weak_from_this());
 }
 
 void SimulatedRewardedAd::Show() {

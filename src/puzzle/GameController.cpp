@@ -16,6 +16,7 @@
 #include "puzzle/HandPointHint.h"
 #include "puzzle/HintObject.h"
 #include "puzzle/LevelOrder.h"
+#include "puzzle/LevelThresholds.h"
 #include "puzzle/MyFunc.h"
 #include "puzzle/PuzzleEnviroment.h"
 #include "puzzle/PuzzleObject.h"
@@ -33,8 +34,6 @@ std::string Text(float value) {
     out << value;
     return out.str();
 }
-
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 LevelSceneManager* LevelFlow() {
     MainController* hub = BaseController::MainController();
@@ -97,30 +96,10 @@ void GameController::InitLevel() {
 }
 
 void GameController::ChooseThresholds() {
-    ScoreDetector = ConfigGame::ScoreDetectorDraw;
-    ScorePos = ConfigGame::PercentPosDraw;
-    ScoreSize = ConfigGame::PercentSizeDraw;
-    auto apply = [this](const std::vector<std::int32_t>& percent) {
-        ScoreDetector = static_cast<float>(percent[0]) / 100.0f;
-        ScorePos = static_cast<float>(percent[1]) / 100.0f;
-        ScoreSize = static_cast<float>(percent[2]) / 100.0f;
-    };
-    if (_puzzleObject && _puzzleObject->LevelDifficult.size() == 3) {
-        apply({_puzzleObject->LevelDifficult.begin(), _puzzleObject->LevelDifficult.end()});
-    }
-    const std::string& id = GameInfo::CurrentLevelId;
-    if (!ConfigGame::LevelDifficultDic.empty() && !id.empty()) {
-        if (auto found = ConfigGame::LevelDifficultDic.find(id); found != ConfigGame::LevelDifficultDic.end()) {
-            // An entry without three values is not configuration the judge can use.
-            if (found->second.size() >= 3) {
-                apply(found->second);
-            } else {
-                engine::Log::Error("Level difficulty for " + id + " needs three values; ignored");
-            }
-        }
-        engine::Log::Debug("Set Config Difficult Level " + id + " " + Text(ScoreDetector) + " " + Text(ScoreSize) + " " +
-                           Text(ScorePos));
-    }
+    const LevelThresholds chosen = LevelThresholds::Choose(_puzzleObject.Get(), GameInfo::CurrentLevelId);
+    ScoreDetector = chosen.ScoreDetector;
+    ScorePos = chosen.ScorePos;
+    ScoreSize = chosen.ScoreSize;
     if (DrawDetector) DrawDetector->scoreToAccept = ScoreDetector;
 }
 
@@ -144,32 +123,10 @@ void GameController::PrepareTarget() {
 }
 
 PuzzleJudgement GameController::Measure(std::span<const engine::Vector2> drawn, const std::string& patternName) const {
-    PuzzleJudgement judgement;
-    judgement.pattern = patternName;
-    judgement.scoreThreshold = ScoreDetector;
-    judgement.posThreshold = ScorePos;
     const float multi = _puzzleObject ? _puzzleObject->MultiScoreSize : 1.0f;
-    judgement.sizeThreshold = ScoreSize * multi;
-    const std::span<const engine::Vector2> target(_normalizePolygonPoints);
-
-    int inside = 0;
-    for (const engine::Vector2& point : drawn) {
-        if (MyFunc::ContainsPoint(target, point)) ++inside;
-    }
-    judgement.pos = static_cast<float>(inside) / static_cast<float>(drawn.size());  // NaN without points
-
-    if (Contains(patternName, "PatternVertical") || Contains(patternName, "PatternI")) {
-        judgement.sizeMeasure = PuzzleJudgement::SizeMeasure::Vertical;
-        judgement.size = MyFunc::GetSizeLine(drawn, true) / MyFunc::GetSizeLine(target, true);
-    } else if (Contains(patternName, "PatternHorizontal")) {
-        judgement.sizeMeasure = PuzzleJudgement::SizeMeasure::Horizontal;
-        judgement.size = MyFunc::GetSizeLine(drawn, false) / MyFunc::GetSizeLine(target, false);
-    } else {
-        judgement.sizeMeasure = PuzzleJudgement::SizeMeasure::Diagonal;
-        judgement.size = MyFunc::GetSizePolygon(drawn) / _sizePolygon;
-    }
-    // Comparisons with NaN are false, so a drawing without points is rejected.
-    judgement.accepted = judgement.pos >= judgement.posThreshold && judgement.size >= judgement.sizeThreshold;
+    PuzzleJudgement judgement =
+        PuzzleJudgement::Measure(drawn, _normalizePolygonPoints, _sizePolygon, patternName, ScorePos, ScoreSize * multi);
+    judgement.scoreThreshold = ScoreDetector;
     return judgement;
 }
 

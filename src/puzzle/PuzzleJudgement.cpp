@@ -1,5 +1,13 @@
 #include "puzzle/PuzzleJudgement.h"
 
+#include "puzzle/MyFunc.h"
+
+namespace {
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
 const char* PuzzleJudgement::MeasureName(SizeMeasure measure) {
     switch (measure) {
         case SizeMeasure::Vertical: return "height";
@@ -7,4 +15,36 @@ const char* PuzzleJudgement::MeasureName(SizeMeasure measure) {
         case SizeMeasure::Diagonal: break;
     }
     return "diagonal";
+}
+
+PuzzleJudgement PuzzleJudgement::Measure(std::span<const engine::Vector2> drawn, std::span<const engine::Vector2> target,
+                                         float sizePolygon, const std::string& patternName, float posThreshold,
+                                         float sizeThreshold) {
+    PuzzleJudgement judgement;
+    judgement.pattern = patternName;
+    judgement.posThreshold = posThreshold;
+    judgement.sizeThreshold = sizeThreshold;
+    for (const engine::Vector2& point : drawn) {
+        if (MyFunc::ContainsPoint(target, point)) ++judgement.insideCount;
+    }
+    judgement.pointCount = drawn.size();
+    // NaN without points.
+    judgement.pos = static_cast<float>(judgement.insideCount) / static_cast<float>(judgement.pointCount);
+
+    if (Contains(patternName, "PatternVertical") || Contains(patternName, "PatternI")) {
+        judgement.sizeMeasure = SizeMeasure::Vertical;
+        judgement.drawnSize = MyFunc::GetSizeLine(drawn, true);
+        judgement.size = judgement.drawnSize / MyFunc::GetSizeLine(target, true);
+    } else if (Contains(patternName, "PatternHorizontal")) {
+        judgement.sizeMeasure = SizeMeasure::Horizontal;
+        judgement.drawnSize = MyFunc::GetSizeLine(drawn, false);
+        judgement.size = judgement.drawnSize / MyFunc::GetSizeLine(target, false);
+    } else {
+        judgement.sizeMeasure = SizeMeasure::Diagonal;
+        judgement.drawnSize = MyFunc::GetSizePolygon(drawn);
+        judgement.size = judgement.drawnSize / sizePolygon;
+    }
+    // Comparisons with NaN are false, so a drawing without points is rejected.
+    judgement.accepted = judgement.PosPassed() && judgement.SizePassed();
+    return judgement;
 }

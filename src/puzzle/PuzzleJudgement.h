@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <limits>
+#include <span>
 #include <string>
+
+#include "engine/Math.h"
 
 // What the drawing judge decided about one drawing and why: the three tests with their measures
 // and thresholds. Read by the recognition explainer and the level tools.
@@ -22,8 +26,22 @@ struct PuzzleJudgement {
     float size = std::numeric_limits<float>::quiet_NaN();
     float sizeThreshold = 0;
     SizeMeasure sizeMeasure = SizeMeasure::Diagonal;
+    // What the two shares were made of: drawn points inside the target and in all, and the
+    // drawing's own extent by `sizeMeasure` (before dividing by the target's).
+    std::size_t insideCount = 0;
+    std::size_t pointCount = 0;
+    float drawnSize = std::numeric_limits<float>::quiet_NaN();
 
     bool PosPassed() const { return pos >= posThreshold; }
     bool SizePassed() const { return size >= sizeThreshold; }
     static const char* MeasureName(SizeMeasure measure);
+
+    // Measures drawn points `drawn` against `target` (both in the drawing surface's normalised
+    // space; `sizePolygon` the target's diagonal) for a drawing matched by `patternName`: patterns
+    // named "PatternVertical…"/"PatternI…" by height, "PatternHorizontal…" by width, others by
+    // diagonal. Accepted when pos ≥ `posThreshold` and size ≥ `sizeThreshold`; `scoreThreshold`
+    // and `score` are left to the caller.
+    static PuzzleJudgement Measure(std::span<const engine::Vector2> drawn, std::span<const engine::Vector2> target,
+                                   float sizePolygon, const std::string& patternName, float posThreshold,
+                                   float sizeThreshold);
 };

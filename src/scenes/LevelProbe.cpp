@@ -106,9 +106,16 @@ std::vector<engine::Vector2> LevelProbe::FitInto(const std::vector<engine::Vecto
 }
 
 std::optional<PuzzleJudgement> LevelProbe::Drag(const std::vector<engine::Vector2>& stroke) {
-    engine::EventSystem* events = engine::EventSystem::Current();
-    if (events == nullptr || stroke.empty()) return std::nullopt;
     const int before = _answers->count;
+    if (!InjectDrag(stroke)) return std::nullopt;
+    for (int frame = 0; frame < MAX_ANSWER_FRAMES && _answers->count == before; ++frame) engine::World::Current().StepFrames(1);
+    if (_answers->count == before) return std::nullopt;
+    return _answers->last;
+}
+
+bool LevelProbe::InjectDrag(const std::vector<engine::Vector2>& stroke) {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (events == nullptr || stroke.empty()) return false;
     std::vector<engine::Vector2> dense;
     for (const engine::Vector2& p : Densify(stroke, DRAG_STEP_PIXELS)) {
         if (dense.empty() || std::hypot(p.x - dense.back().x, p.y - dense.back().y) >= DRAG_MIN_STEP_PIXELS) dense.push_back(p);
@@ -117,9 +124,7 @@ std::optional<PuzzleJudgement> LevelProbe::Drag(const std::vector<engine::Vector
     events->InjectPointerDown(dense.front());
     for (std::size_t i = 1; i < dense.size(); ++i) events->InjectPointerMove(dense[i]);
     events->InjectPointerUp(dense.back());
-    for (int frame = 0; frame < MAX_ANSWER_FRAMES && _answers->count == before; ++frame) engine::World::Current().StepFrames(1);
-    if (_answers->count == before) return std::nullopt;
-    return _answers->last;
+    return true;
 }
 
 void LevelProbe::Replay() {

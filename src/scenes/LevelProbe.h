@@ -34,6 +34,9 @@ public:
     // at the last point, and steps frames until the judge answered; nothing when it did not
     // (drawing disabled).
     std::optional<PuzzleJudgement> Drag(const std::vector<engine::Vector2>& stroke);
+    // Presses at the first point of `stroke` (screen pixels), moves along it at a finger's pace and
+    // lifts at the last point, through the current event system; false without one.
+    static bool InjectDrag(const std::vector<engine::Vector2>& stroke);
     // After a win: sets the level up again in the same scene, so that another stroke can be judged.
     void Replay();
 

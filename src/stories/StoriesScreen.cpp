@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/JsonLimits.h"
+#include "engine/JsonNumbers.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
@@ -45,10 +47,17 @@ engine::Image& AddPicture(engine::Node& node, const std::string& sprite) {
     return image;
 }
 
+// A number as a float; beyond float range (1e300) the cast would be undefined behaviour.
+float Float(const Json& value) {
+    const auto number = engine::JsonNumbers::ToFloat(value);
+    if (!number) throw Json::type_error::create(302, "a number outside float range, or not a number", &value);
+    return *number;
+}
+
 engine::Vector2 ReadPair(const Json& json, const char* key, engine::Vector2 fallback = {0, 0}) {
     if (!json.contains(key)) return fallback;
     const Json& pair = json.at(key);
-    return {pair.at(0).get<float>(), pair.at(1).get<float>()};
+    return {Float(pair.at(0)), Float(pair.at(1))};
 }
 
 // A skeleton graphic playing `animation` (its own start animation when empty), looping.
@@ -66,8 +75,8 @@ engine::SkeletonGraphic& AddSkeleton(engine::Node& node, const std::string& skel
 engine::SkeletonGraphic& BuildPanel(engine::Node& page, const Json& panel, std::size_t index) {
     const std::string name = "Panel" + std::to_string(index + 1);
     const auto& rect = panel.at("rect");
-    const engine::Vector2 size{rect.at(2).get<float>(), rect.at(3).get<float>()};
-    const engine::Vector2 centre{rect.at(0).get<float>() + size.x / 2, rect.at(1).get<float>() + size.y / 2};
+    const engine::Vector2 size{Float(rect.at(2)), Float(rect.at(3))};
+    const engine::Vector2 centre{Float(rect.at(0)) + size.x / 2, Float(rect.at(1)) + size.y / 2};
     engine::Node& node = PlaceOnCanvas(page, name, centre, size);
     node.AddComponent<engine::RectMask2D>();
     auto& graphic = AddSkeleton(node, panel.at("skeleton").get<std::string>(), panel.value("animation", ""));
@@ -78,7 +87,7 @@ engine::SkeletonGraphic& BuildPanel(engine::Node& page, const Json& panel, std::
         auto& t = character.Transform();
         t.anchoredPosition = ReadPair(actor, "at");
         t.sizeDelta = {10, 10};
-        const float scale = actor.value("scale", 1.0f);
+        const float scale = actor.contains("scale") ? Float(actor.at("scale")) : 1.0f;
         t.localScale = {scale, scale, 1};
         if (actor.value("flip", false)) t.localEulerAngles = {0, 180, 0};
         AddSkeleton(character, skeleton, actor.value("animation", ""));
@@ -111,7 +120,7 @@ void BuildFilm(engine::Node& root, StoriesController& story, const Json& film) {
     story.StartStoryPoints = &points;
     const Json& places = film.at("points");
     for (std::size_t i = 0; i < places.size(); ++i) {
-        PlaceOnCanvas(points, "Point" + std::to_string(i + 1), {places[i].at(0).get<float>(), places[i].at(1).get<float>()},
+        PlaceOnCanvas(points, "Point" + std::to_string(i + 1), {Float(places[i].at(0)), Float(places[i].at(1))},
                       size);
     }
 
@@ -139,7 +148,10 @@ StoriesController& StoriesScreen::Build(engine::Scene& scene, std::string_view l
 
     Json json;
     if (auto text = engine::Resources::LoadText(layout)) {
-        json = Json::parse(*text, nullptr, false);
+        // Bounded before parsing: the JSON library copies values recursively.
+        const auto violation = engine::JsonLimits::Violation(*text);
+        if (violation) engine::Log::Error("Story layout " + std::string(layout) + ": " + *violation);
+        if (!violation) json = Json::parse(*text, nullptr, false);
         if (json.is_discarded() || !json.is_object()) {
             engine::Log::Error("Story layout " + std::string(layout) + " is not a JSON object");
             json = Json::object();

@@ -1,4 +1,4 @@
-// check-levels, judge and the single-level screenshot, run as the real binary on the test levels.
+// check-levels, judge, the single-level screenshot and the single-scene modes, run as the real binary on the test levels.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -96,6 +96,23 @@ TEST_F(LevelToolsTest, ScreenshotOfTheSolvedLevel) {
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(std::filesystem::exists(png));
     EXPECT_GT(std::filesystem::file_size(png), 1000u);
+}
+
+TEST_F(LevelToolsTest, SingleSceneModesPlayToTheirEndHeadless) {
+    const std::string data = " --data-dir " + dir.Path().string();
+    const std::string png = (dir.Path() / "end.png").string();
+    // The fixtures hold Level1 and Level3 only: the levels without a file are passed over.
+    CommandRun run = Run("--instant-play --autoplay --fast --screenshot " + png + data);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("Instant play: 2 puzzles solved, end card shown"), std::string::npos) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(png));
+
+    run = Run("--test-level Level3 --solved --screenshot " + png + data);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    run = Run("--test-level Level77 --solved --screenshot " + png + data);
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_NE(run.out.find("its hint path was not accepted"), std::string::npos) << run.out;
+    EXPECT_EQ(Run("--test-level ../Level1" + data).exitCode, 2);
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "app/InstantPlayRun.h"
+
+#include <iostream>
+#include <memory>
+
+#include "app/InstantPlayDriver.h"
+#include "app/SingleSceneRun.h"
+#include "engine/Application.h"
+#include "scenes/InstantPlayScene.h"
+
+namespace app {
+
+int RunInstantPlay(const GameOptions& given) {
+    GameOptions options = given;
+    // The game's autoplay drives this scene to its end card too; its own driver knows the HUD
+    // and the level flow, which this scene has not.
+    // Without a display and without limits the build plays itself, as the game does.
+    const bool unwatched = (options.headless || !engine::Application::DisplayAvailable()) && options.screenshot.empty() &&
+                           options.frames == 0 && options.seconds == 0;
+    if (unwatched) options.autoplay.enabled = true;
+    if (options.autoplay.enabled) {
+        options.solved = true;
+        if (options.autoplay.fast) options.headless = true;
+    }
+    SingleScenePlay play;
+    auto driver = std::make_shared<std::unique_ptr<InstantPlayDriver>>();
+    if (options.solved) {
+        play.step = [driver](engine::World& world, engine::EventSystem& events) {
+            if (!*driver) *driver = std::make_unique<InstantPlayDriver>(world, events);
+            (*driver)->Step();
+            return (*driver)->Done();
+        };
+        play.outcome = [driver] {
+            if (!*driver || !(*driver)->Finished()) {
+                std::cerr << "Instant play did not reach its end card"
+                          << (*driver ? ": " + (*driver)->Failure() : std::string()) << '\n';
+                return 1;
+            }
+            std::cout << "Instant play: " << (*driver)->Solved() << " puzzles solved, end card shown\n";
+            return 0;
+        };
+    }
+    return RunSingleScene(options, INSTANT_PLAY_SCENE, [] { RegisterInstantPlayScene(INSTANT_PLAY_LEVELS); }, play);
+}
+
+}  // namespace app

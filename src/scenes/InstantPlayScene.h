@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+inline constexpr const char* INSTANT_PLAY_SCENE = "InstantPlay";
+// A short playable build: the first puzzles of the level order.
+inline constexpr int INSTANT_PLAY_LEVELS = 5;
+
+// The single scene of the short playable build: the level catalogue holding the first `levels`
+// puzzles of the level order, the drawing shell, its own Next and Hint buttons, a level ribbon
+// and the end card that invites the player to install the full game.
+void BuildInstantPlayScene(engine::Scene& scene, int levels);
+
+// Lets the scene manager build INSTANT_PLAY_SCENE with `levels` puzzles.
+void RegisterInstantPlayScene(int levels);
