@@ -69,7 +69,7 @@ bool Xdotool(const std::string& display, const std::string& commands) {
     return std::system(command.c_str()) == 0;
 }
 
-std::string WindowId(const std::string& display) {
+std::string WindowIdNow(const std::string& display) {
     std::string command = "DISPLAY=" + display + " xdotool search --sync --onlyvisible --name Sketchfill 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
     char line[64] = {};
@@ -77,6 +77,17 @@ std::string WindowId(const std::string& display) {
     std::string id(line);
     while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
     return id;
+}
+
+// The game's window. On a loaded machine a search now and then comes back empty although the
+// window is up (xdotool gives up on an X error), so it is asked again until it answers.
+std::string WindowId(const std::string& display) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(LOG_WAIT_SECONDS);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (std::string id = WindowIdNow(display); !id.empty()) return id;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return {};
 }
 
 // Clicks at `canvas` until the game's log shows `effect` (a line the click itself writes, in the
