@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticController.h"
 #include "core/MainController.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,9 @@ void PopupBase::Start() {
 
 void PopupBase::Show() {
     GetNode().SetActive(true);
+    // Something outside the process (a real-window test, a support log) can tell when a popup
+    // stood in front of the player.
+    engine::Log::Debug("==> Show popup " + GetNode().Name());
     if (engine::Node* panel = MainObj.Get()) {
         engine::Tweens::PunchScale(*panel, {PUNCH, PUNCH, 1}, PUNCH_DURATION, PUNCH_VIBRATO, PUNCH_ELASTICITY)
             ->SetEase(engine::Ease::OutBounce);

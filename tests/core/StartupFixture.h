@@ -43,7 +43,9 @@ protected:
     }
 
     // Steps frames (letting the services' threads work between them) until `condition` holds.
-    bool StepUntil(const std::function<bool()>& condition, double timeoutSeconds = 10) {
+    // The bound only ends a test that would never pass: start-up under the thread sanitizer on a
+    // loaded two-core machine takes well over ten seconds.
+    bool StepUntil(const std::function<bool()>& condition, double timeoutSeconds = 120) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
         while (std::chrono::steady_clock::now() < deadline) {
             world->StepFrames(1);

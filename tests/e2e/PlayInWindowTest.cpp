@@ -19,6 +19,18 @@
 
 namespace {
 
+// Sanitized builds draw and step each frame several times slower (the software renderer runs
+// instrumented); every wait on the game scales with it. Waits end as soon as the game's log shows
+// the awaited state, so the factor only stretches the bound, never the test.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr double SLOWDOWN = 6;
+#else
+constexpr double SLOWDOWN = 1;
+#endif
+constexpr double LOG_WAIT_SECONDS = 40 * SLOWDOWN;
+// How long one click may take to show in the log: a few frames.
+constexpr double CLICK_SECONDS = 1.5 * SLOWDOWN;
+
 // The window is 540 × 960 pixels over the 1080 × 1920 canvas; window y runs down.
 constexpr float WINDOW_SCALE = 0.5f;
 constexpr float CANVAS_HEIGHT = 1920;
@@ -67,13 +79,14 @@ std::string WindowId(const std::string& display) {
     return id;
 }
 
-// Clicks at `canvas` until the game's log shows `effect`, giving each click `patience` seconds.
+// Clicks at `canvas` until the game's log shows `effect` (a line the click itself writes, in the
+// frame that handles it), giving each click time for a few frames. A button can still be moving
+// into place (popups punch, buttons pop in), so a click that was not taken is tried again.
 bool ClickUntil(const test::GameProcess& game, const std::string& display, const std::string& window,
-                engine::Vector2 canvas, const std::string& effect, double patience = 1.0) {
+                engine::Vector2 canvas, const std::string& effect) {
     for (int attempt = 0; attempt < 10; ++attempt) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         if (!Xdotool(display, "mousemove --window " + window + " " + WindowPoint(canvas) + " click 1")) return false;
-        if (game.WaitForLog(effect, 0, patience) != std::string::npos) return true;
+        if (game.WaitForLog(effect, 0, CLICK_SECONDS) != std::string::npos) return true;
     }
     return false;
 }
@@ -93,13 +106,13 @@ TEST(PlayInWindowTest, ANewPlayerSolvesLevelOneWithTheMouseAndComesBackToLevelTw
     {
         test::GameProcess game(display.Display(), dir.Path());
         ASSERT_TRUE(game.Started());
-        ASSERT_NE(game.WaitForLog("Scene \"Level1\" loaded"), std::string::npos);
+        ASSERT_NE(game.WaitForLog("Scene \"Level1\" loaded", 0, LOG_WAIT_SECONDS), std::string::npos);
         std::string window = WindowId(display.Display());
         ASSERT_FALSE(window.empty());
-        // The level fades in and consent is asked; a slow machine may take longer, so the click is
-        // repeated until the game took it.
+        // Consent is asked once the HUD's buttons are in; only then is there a button to press.
+        ASSERT_NE(game.WaitForLog("==> Show popup PopupGDPR", 0, LOG_WAIT_SECONDS), std::string::npos)
+            << "the consent popup was not shown";
         ASSERT_TRUE(ClickUntil(game, display.Display(), window, accept, "general_accept_gdpr")) << "consent was not given";
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
         std::string drag = "mousemove --window " + window + " " + WindowPoint(answer.front()) + " mousedown 1";
         for (std::size_t i = 1; i < answer.size(); ++i) {
@@ -107,11 +120,14 @@ TEST(PlayInWindowTest, ANewPlayerSolvesLevelOneWithTheMouseAndComesBackToLevelTw
         }
         drag += " sleep 0.05 mouseup 1";
         ASSERT_TRUE(Xdotool(display.Display(), drag));
-        ASSERT_NE(game.WaitForLog("gameplay_next : {level_name : 1}"), std::string::npos) << "level 1 was not won";
+        ASSERT_NE(game.WaitForLog("gameplay_next : {level_name : 1}", 0, LOG_WAIT_SECONDS), std::string::npos)
+            << "level 1 was not won";
 
-        // Next stands where the hint button stood: the bottom centre.
-        // A second click would land on level 2's hint button: each click gets time to show.
-        EXPECT_TRUE(ClickUntil(game, display.Display(), window, {540, 262}, "Scene \"Level2\" loaded", 5.0))
+        // Next stands where the hint button stood: the bottom centre. Its press pays the level's
+        // gems at once; level 2 loads after.
+        ASSERT_TRUE(ClickUntil(game, display.Display(), window, {540, 262}, "economy_earn_position : WinLevel"))
+            << "Next was not pressed";
+        EXPECT_NE(game.WaitForLog("Scene \"Level2\" loaded", 0, LOG_WAIT_SECONDS), std::string::npos)
             << "Next did not load level 2";
         EXPECT_EQ(game.Stop(), 0);
     }
@@ -123,8 +139,8 @@ TEST(PlayInWindowTest, ANewPlayerSolvesLevelOneWithTheMouseAndComesBackToLevelTw
     // A restart opens on level 2 with the won gems.
     std::size_t restartedAt = engine::ReadFileText(dir.Path() / "sketchfill.log")->size();
     test::GameProcess again(display.Display(), dir.Path(), {"--frames", "120"});
-    EXPECT_NE(again.WaitForLog("Scene \"Level2\" loaded", restartedAt), std::string::npos);
-    EXPECT_NE(again.WaitForLog("load_level_first_time : {param : 1_", restartedAt, 5), std::string::npos);
+    EXPECT_NE(again.WaitForLog("Scene \"Level2\" loaded", restartedAt, LOG_WAIT_SECONDS), std::string::npos);
+    EXPECT_NE(again.WaitForLog("load_level_first_time : {param : 1_", restartedAt, LOG_WAIT_SECONDS), std::string::npos);
 }
 
 }  // namespace

@@ -214,6 +214,8 @@ TEST_F(AdOverlayTest, AnInterstitialOffersItsCloseButtonOnlyAfterItsWait) {
     ASSERT_TRUE(test::PumpUntil([&] { return ad->IsLoaded(); }));
     ad->Show();
     EXPECT_FALSE(ad->IsLoaded()) << "an ad shows once";
+    // The network's threads raise the events: "opening" is out before the close can be pressed.
+    ASSERT_TRUE(test::PumpUntil([&] { return report.Has("opening"); }));
     ASSERT_NE(Overlay(), nullptr);
     EXPECT_FALSE(Overlay()->IsCloseShown());
     EXPECT_FALSE(Overlay()->CloseButton()->GetNode().ActiveInHierarchy());
@@ -248,9 +250,14 @@ TEST_F(AdOverlayTest, ARewardedVideoRewardsAtTheEndOfItsCountdownAndNotWhenClose
         EXPECT_EQ(Overlay()->HasGrantedReward(), watchToTheEnd);
         Overlay()->CloseButton()->Press();
         Frames(2);
-        ASSERT_TRUE(test::PumpUntil([&] { return report.Has("closed"); }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        EXPECT_EQ(report.Has("earned"), watchToTheEnd);
+        // "earned" and "closed" leave on different network threads, in either order.
+        if (watchToTheEnd) {
+            EXPECT_TRUE(test::PumpUntil([&] { return report.Has("closed") && report.Has("earned"); }));
+        } else {
+            ASSERT_TRUE(test::PumpUntil([&] { return report.Has("closed"); }));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            EXPECT_FALSE(report.Has("earned"));
+        }
     }
 }
 
