@@ -32,8 +32,8 @@ FIRST, LAST = 61, 430
 LEVELS = 'Prefabs/LevelPuzzle/Levels'
 # The hand-made scenes: the first 60 levels, and themes that are no level of their own (their first
 # use in the order shows them as drawn).
-THEMES = [f'{LEVELS}/Level{n}' for n in range(1, 61)] + ['Prefabs/LevelPuzzle/Themes/Igloo',
-                                                       'Prefabs/LevelPuzzle/Themes/Clothesline']
+THEMES = [f'{LEVELS}/Level{n}' for n in range(1, 61)] + [
+    f'Prefabs/LevelPuzzle/Themes/{name}' for name in ('Igloo', 'Clothesline', 'Nest', 'Caterpillar', 'Carving')]
 CANVAS_W, CANVAS_H = 1080, 1920
 SAFE_BOTTOM, SAFE_TOP = 330, 1630
 

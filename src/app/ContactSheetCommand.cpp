@@ -140,6 +140,12 @@ int ContactSheetCommand::Run(int argc, char** argv) {
     int exitCode = 0;
     for (int i = 0; i < count; ++i) {
         const std::string& name = levels[static_cast<std::size_t>(i)];
+        // A level that does not load still gets its cell (the scene shows the coming-soon
+        // picture in its place), but the run fails.
+        if (LevelTemplate checked = LoadLevelTemplate(name); !checked.root) {
+            std::cerr << "contact-sheet: " << checked.error << "\n";
+            exitCode = EXIT_FAILED;
+        }
         LevelProbe probe;
         if (!probe.Load(name)) {
             std::cerr << "contact-sheet: " << name << " cannot be shown\n";

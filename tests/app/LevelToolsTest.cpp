@@ -1,31 +1,19 @@
 // check-levels, judge, the single-level screenshot and the single-scene modes, run as the real binary on the test levels.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "../BinaryRun.h"
 #include "../puzzle/LevelFixture.h"
 
 namespace {
 
-struct CommandRun {
-    int exitCode;
-    std::string out;
-};
+using test::CommandRun;
 
 class LevelToolsTest : public test::LevelFixture {
 protected:
-    CommandRun Run(const std::string& arguments) {
-        const std::string command = std::string(SKETCHFILL_BINARY) + " " + arguments + " --assets " + assets.string() + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string out;
-        std::array<char, 4096> buffer{};
-        while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-        const int status = pipe ? pclose(pipe) : -1;
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-    }
+    CommandRun Run(const std::string& arguments) { return test::RunBinary(arguments + " --assets " + assets.string()); }
     std::string WriteFile(const std::string& name, const std::string& text) {
         const auto file = dir.Path() / name;
         std::ofstream(file) << text;

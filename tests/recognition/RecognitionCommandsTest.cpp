@@ -8,24 +8,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "../BinaryRun.h"
 #include "TestDirs.h"
 
 namespace {
 
-struct CommandRun {
-    int exitCode;
-    std::string out;
-};
-
-CommandRun RunBinary(const std::string& arguments) {
-    const std::string command = std::string(SKETCHFILL_BINARY) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    const int status = pipe ? pclose(pipe) : -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using test::CommandRun;
+using test::RunBinary;
 
 const std::string PATTERNS = std::string(SKETCHFILL_SOURCE_DIR) + "/assets/patterns/";
 

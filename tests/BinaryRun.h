@@ -1,0 +1,28 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace test {
+
+struct CommandRun {
+    int exitCode;
+    std::string out;
+};
+
+// Runs the game binary with `arguments` (a shell command line; stderr joined to stdout) and waits
+// for it to end.
+inline CommandRun RunBinary(const std::string& arguments) {
+    const std::string command = std::string(SKETCHFILL_BINARY) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    const int status = pipe ? pclose(pipe) : -1;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+}  // namespace test
