@@ -11,11 +11,11 @@
 #include "core/MainController.h"
 #include "engine/Log.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Camera.h"
 #include "levels/LevelSceneManager.h"
 #include "puzzle/HandPointHint.h"
 #include "puzzle/HintObject.h"
 #include "puzzle/LevelOrder.h"
+#include "puzzle/LevelTarget.h"
 #include "puzzle/LevelThresholds.h"
 #include "puzzle/MyFunc.h"
 #include "puzzle/PuzzleEnviroment.h"
@@ -103,23 +103,10 @@ void GameController::ChooseThresholds() {
     if (DrawDetector) DrawDetector->scoreToAccept = ScoreDetector;
 }
 
-engine::Vector2 GameController::NormalizedPosition(engine::Vector2 world) const {
-    if (!DrawDetector) return {0, 0};
-    const engine::Vector3 screen = engine::Camera::Main().WorldToScreenPoint({world.x, world.y, 0});
-    return DrawDetector->RealToLine({screen.x, screen.y});
-}
-
 void GameController::PrepareTarget() {
-    _normalizePolygonPoints.clear();
-    if (_puzzleObject && _puzzleObject->DrawRectPoints()) {
-        for (const engine::Vector2& corner : *_puzzleObject->DrawRectPoints()) {
-            _normalizePolygonPoints.push_back(NormalizedPosition(corner));
-        }
-    }
-    _sizePolygon = MyFunc::GetSizePolygon(_normalizePolygonPoints);
-    if (DrawDetector) {
-        DrawDetector->recognizer = _puzzleObject ? _puzzleObject->GetComponentInChildren<Recognizer>() : nullptr;
-    }
+    LevelTarget target = LevelTarget::Prepare(_puzzleObject.Get(), DrawDetector.Get());
+    _normalizePolygonPoints = std::move(target.NormalizedPoints);
+    _sizePolygon = target.SizePolygon;
 }
 
 PuzzleJudgement GameController::Measure(std::span<const engine::Vector2> drawn, const std::string& patternName) const {

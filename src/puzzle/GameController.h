@@ -69,7 +69,6 @@ public:
     // `patternName`, with this level's thresholds. The verdict ignores the recogniser's score.
     PuzzleJudgement Measure(std::span<const engine::Vector2> drawn, const std::string& patternName) const;
     // A world point in the drawing surface's normalised space.
-    engine::Vector2 NormalizedPosition(engine::Vector2 world) const;
 
 protected:
     void Start() override;

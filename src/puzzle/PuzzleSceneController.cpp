@@ -5,9 +5,9 @@
 
 #include "engine/Log.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Camera.h"
 #include "levels/LevelManager.h"
 #include "puzzle/HintObject.h"
+#include "puzzle/LevelTarget.h"
 #include "puzzle/MyFunc.h"
 #include "puzzle/PuzzleEnviroment.h"
 #include "puzzle/PuzzleObject.h"
@@ -51,16 +51,9 @@ void PuzzleSceneController::PreparePuzzle() {
         PuzzleEnviroment->Reset();
         if (_puzzleObject && _puzzleObject->IsEnNight) PuzzleEnviroment->SetNight();
     }
-    _normalizePolygonPoints.clear();
-    if (_puzzleObject && _puzzleObject->DrawRectPoints()) {
-        for (const engine::Vector2& corner : *_puzzleObject->DrawRectPoints()) {
-            _normalizePolygonPoints.push_back(NormalizedPosition(corner));
-        }
-    }
-    _sizePolygon = MyFunc::GetSizePolygon(_normalizePolygonPoints);
-    if (DrawDetector) {
-        DrawDetector->recognizer = _puzzleObject ? _puzzleObject->GetComponentInChildren<Recognizer>() : nullptr;
-    }
+    LevelTarget target = LevelTarget::Prepare(_puzzleObject.Get(), DrawDetector.Get());
+    _normalizePolygonPoints = std::move(target.NormalizedPoints);
+    _sizePolygon = target.SizePolygon;
     if (HintObject) HintObject->Hide();
     _isPlaying = true;
     ReportLoaded();
@@ -70,12 +63,6 @@ void PuzzleSceneController::ReportLoaded() {
     for (const auto& listener : std::vector(OnPuzzleLoaded)) {
         if (listener) listener(_puzzleObject.Get());
     }
-}
-
-engine::Vector2 PuzzleSceneController::NormalizedPosition(engine::Vector2 world) const {
-    if (!DrawDetector) return {0, 0};
-    const engine::Vector3 screen = engine::Camera::Main().WorldToScreenPoint({world.x, world.y, 0});
-    return DrawDetector->RealToLine({screen.x, screen.y});
 }
 
 void PuzzleSceneController::OnRecognize(const std::shared_ptr<const RecognitionResult>& result) {

@@ -80,7 +80,6 @@ protected:
     float _sizePolygon = 0;
 
 private:
-    engine::Vector2 NormalizedPosition(engine::Vector2 world) const;
     void ReportLoaded();
     void ShowResultSuccess();
     void Failure();
