@@ -137,22 +137,19 @@ void AdController::ShowRewardAds(std::function<void()> closeCallback) {
 
 void AdController::ShowRewardInterAds(std::function<void()> cb) {
     engine::Log::Debug(" -- Show Reward Inter Ads -- ");
-    if (!AdNetworkController->IsRewardInterLoaded()) {
-        HandleWhenRewardAdNotLoaded(std::move(cb));
-        return;
-    }
-    RewardCloseCallback = nullptr;
-    IsWaitLoadDoneAndShowReward = false;
-    StopLoadingWatchRewardAd();
-    engine::Ref<AdController> self(this);
-    AdNetworkController->ShowRewardedInterstitialAd([self, cb] {
-        if (self) self->HandleWhenRewardAds(cb);
-    });
+    ShowLoadedReward(AdNetworkController->IsRewardInterLoaded(), std::move(cb),
+                     [this](std::function<void()> reward) { AdNetworkController->ShowRewardedInterstitialAd(std::move(reward)); });
 }
 
 void AdController::ShowRewardVideoAds(std::function<void()> cb) {
     engine::Log::Debug(" -- Show Reward Video Ads -- ");
-    if (!AdNetworkController->IsRewardAdsLoaded()) {
+    ShowLoadedReward(AdNetworkController->IsRewardAdsLoaded(), std::move(cb),
+                     [this](std::function<void()> reward) { AdNetworkController->ShowRewardAds(std::move(reward)); });
+}
+
+void AdController::ShowLoadedReward(bool isLoaded, std::function<void()> cb,
+                                    const std::function<void(std::function<void()>)>& show) {
+    if (!isLoaded) {
         HandleWhenRewardAdNotLoaded(std::move(cb));
         return;
     }
@@ -160,7 +157,7 @@ void AdController::ShowRewardVideoAds(std::function<void()> cb) {
     IsWaitLoadDoneAndShowReward = false;
     StopLoadingWatchRewardAd();
     engine::Ref<AdController> self(this);
-    AdNetworkController->ShowRewardAds([self, cb] {
+    show([self, cb] {
         if (self) self->HandleWhenRewardAds(cb);
     });
 }

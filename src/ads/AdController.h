@@ -59,6 +59,10 @@ private:
     void HandleInterAdClose();
     void ShowRewardVideoAds(std::function<void()> cb);
     void ShowRewardInterAds(std::function<void()> cb);
+    // The two formats' common path: the not-loaded fallback, or the flow's reset and `show` with
+    // the reward handler.
+    void ShowLoadedReward(bool isLoaded, std::function<void()> cb,
+                          const std::function<void(std::function<void()>)>& show);
     void HandleWhenRewardAdNotLoaded(std::function<void()> cb);
     void ReShowRewardAds();
     bool IsChosenFormatLoaded() const;
