@@ -93,6 +93,11 @@ void UIGameController::Awake() {
     if (::MainController* hub = MainController()) hub->UIGame = this;
     _levelWhenStart = DataManager::Instance().UserData.CurrentLevel();
     if (BtnHintAds) _buttonHintAdLogic = BtnHintAds->GetComponent<ButtonHintAd>();
+    // The level flow may start before the HUD and prepare the first video from its playing
+    // switch; the configured weights must already be in place then.
+    if (ConfigGame::EnableCrossAdVideo && CrossVideoAd && !ConfigGame::CrossAdVideoRateProduct.empty()) {
+        CrossVideoAd->ListProductRate = ConfigGame::CrossAdVideoRateProduct;
+    }
 }
 
 void UIGameController::Start() {
