@@ -65,6 +65,8 @@ target_link_options(sketchfill PRIVATE
   # calls the mixer back through dynCall (the list is a file: make would mangle its dollars).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WEB_PAGE_DIR}/library-functions.json
   -sFORCE_FILESYSTEM=1
+  # The page's script and its test read the game's files (saves) through Module.FS.
+  "-sEXPORTED_RUNTIME_METHODS=[FS]"
   -sENVIRONMENT=web,worker
   -sPTHREAD_POOL_SIZE=${SKETCHFILL_WEB_POOL_THREADS}
   -sALLOW_MEMORY_GROWTH=1

@@ -16,6 +16,15 @@ std::function<bool()>& Frame() {
     return frame;
 }
 
+// The time each frame took on the page's main thread and when it ended, for the page's script
+// (Module.sketchfillFrames; the last 600 frames).
+EM_JS(void, ReportFrame, (double startMs, double endMs), {
+    var frames = Module['sketchfillFrames'] || (Module['sketchfillFrames'] = {count: 0, recent: []});
+    frames.count++;
+    frames.recent.push([endMs, endMs - startMs]);
+    if (frames.recent.length > 600) frames.recent.shift();
+});
+
 void RunOneFrame() {
     // SDL turns vertical sync off by switching the page's loop to timers, which would run frames
     // as fast as they come; the page's animation frames already pace it to the display.
@@ -23,7 +32,10 @@ void RunOneFrame() {
     int value = 0;
     emscripten_get_main_loop_timing(&mode, &value);
     if (mode != EM_TIMING_RAF || value != 1) emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
-    if (!Frame()()) {
+    const double start = emscripten_get_now();
+    const bool more = Frame()();
+    ReportFrame(start, emscripten_get_now());
+    if (!more) {
         emscripten_cancel_main_loop();
         engine::Log::Info("The game stopped; reload the page to play again");
     }
