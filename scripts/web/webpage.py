@@ -90,14 +90,15 @@ class Page:
     def log(self):
         return self.script("return window.sketchfillLog || [];")
 
-    def wait_for_log(self, text, seconds=SLOW_MACHINE_SECONDS):
-        """Waits for a log line holding `text` after the last one found; returns [time, line]."""
+    def wait_for_log(self, text, seconds=SLOW_MACHINE_SECONDS, from_start=False):
+        """Waits for a log line holding `text` after the last one found (or anywhere since the
+        page was opened); returns [time, line]."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             lines = self.log()
-            for index in range(self.seen, len(lines)):
+            for index in range(0 if from_start else self.seen, len(lines)):
                 if text in lines[index][1]:
-                    self.seen = index + 1
+                    self.seen = max(self.seen, index + 1)
                     return lines[index]
             failure = self.script("var s = document.getElementById('status'); "
                                   "return s && s.className === 'error' ? s.textContent : null;")
