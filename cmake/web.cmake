@@ -4,7 +4,7 @@
 # desktop's network client, network check and entry point. Produces sketchfill.html with its .js,
 # .wasm, .data (assets and fonts) and the worker script for threads.
 set(SKETCHFILL_WEB_PREFIX "" CACHE PATH "Where scripts/web/build-deps.sh installed the browser's libraries")
-set(SKETCHFILL_WEB_POOL_THREADS 16 CACHE STRING "Threads started with the page (services, ads, logs, video)")
+set(SKETCHFILL_WEB_POOL_THREADS 20 CACHE STRING "Threads started with the page: the game runs 13 by level 1 (services, ads, logs), video adds one at a time")
 if(NOT SKETCHFILL_WEB_PREFIX)
   message(FATAL_ERROR "SKETCHFILL_WEB_PREFIX is not set; build the browser version with `make web`")
 endif()
