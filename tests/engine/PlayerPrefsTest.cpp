@@ -40,6 +40,7 @@ TEST(PlayerPrefsTest, CorruptedFileStartsEmptyAndIsReplacedByTheNextSave) {
         engine::PreferencesStore store(file);
         EXPECT_FALSE(store.HasKey("UserData")) << contents;
         store.SetString("UserData", "ok");
+        ASSERT_TRUE(store.Save());
         EXPECT_EQ(engine::PreferencesStore(file).GetString("UserData"), "ok") << contents;
     }
 }
@@ -49,9 +50,11 @@ TEST(PlayerPrefsTest, AWriteThatCannotCompleteLeavesThePreviousFileIntact) {
     auto file = dir.Path() / "prefs.json";
     engine::PreferencesStore store(file);
     store.SetString("UserData", "first");
+    ASSERT_TRUE(store.Save());
     // A directory squatting on the temporary name makes the write fail midway, as a crash would.
     std::filesystem::create_directory(file.string() + ".tmp." + std::to_string(::getpid()));
     store.SetString("UserData", "second");
+    EXPECT_FALSE(store.Save());
     EXPECT_EQ(engine::PreferencesStore(file).GetString("UserData"), "first");
 }
 
@@ -73,6 +76,7 @@ std::vector<std::string> Names(const std::filesystem::path& dir) {
 void StoreTwoGenerations(const std::filesystem::path& file) {
     engine::PreferencesStore store(file);
     store.SetString("UserData", "older");
+    ASSERT_TRUE(store.Save());
     store.SetString("UserData", "newer");
 }
 
@@ -103,6 +107,7 @@ TEST(PlayerPrefsTest, ADamagedFileIsKeptAsideAndThePreviousGenerationRecovered) 
         EXPECT_TRUE(names[0].starts_with("prefs.json.damaged-")) << names[0];
         EXPECT_EQ(std::filesystem::file_size(dir.Path() / names[0]), damagedSize);
         store.SetString("UserData", "played on");
+        ASSERT_TRUE(store.Save());
         EXPECT_EQ(engine::PreferencesStore(file).GetString("UserData"), "played on");
     }
 }
