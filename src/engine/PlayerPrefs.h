@@ -14,8 +14,8 @@ namespace engine {
 
 // A persistent key → text store kept as one JSON object in a file (prefs.json in the data
 // directory). Values live in memory. Every change (`SetString`, `DeleteKey`) is handed at once to
-// a writer thread that replaces the whole file atomically, so the caller never waits on the disk
-// and nothing the game stored is lost to a crash for longer than one write takes. Changes made
+// a writer thread that replaces the whole file atomically, so the caller never waits on the disk;
+// a kill loses only the changes still on their way, never a generation on disk. Changes made
 // while a `ChangeSet` is open are handed over together when it closes: they reach the disk in one
 // write, or not at all. `Save` waits until the disk holds everything stored so far.
 //
@@ -23,12 +23,12 @@ namespace engine {
 // previous generation beside the file ("prefs.json.prev", also written atomically). A file that
 // is damaged (torn, empty, trailing bytes, not an object, too large) is kept aside under a new
 // name ("prefs.json.damaged-<time>") and the previous generation is recovered. A file that cannot
-// be read at all (no permission, an I/O error, a FIFO or device behind the name) is never
+// be read at all (no permission, an I/O error, a FIFO, device or link behind the name) is never
 // overwritten: the store plays on in memory for the run and says so.
 class PreferencesStore {
 public:
     explicit PreferencesStore(std::filesystem::path file);
-    // Writes what is still waiting.
+    // Hands over what a change set still holds back; the writer then writes what is waiting.
     ~PreferencesStore();
     PreferencesStore(const PreferencesStore&) = delete;
     PreferencesStore& operator=(const PreferencesStore&) = delete;
