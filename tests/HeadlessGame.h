@@ -58,7 +58,6 @@ public:
     bool WaitForLine(const char* text) {
         char line[8192];
         while (_lines != nullptr && std::fgets(line, sizeof line, _lines) != nullptr) {
-            _output += line;
             if (std::strstr(line, text) != nullptr) return true;
         }
         return false;
@@ -74,8 +73,6 @@ public:
         ::kill(_pid, SIGKILL);
         Reap();
     }
-    // Every log line read so far.
-    const std::string& Output() const { return _output; }
 
 private:
     static std::vector<char*> Pointers(std::vector<std::string>& texts) {
@@ -94,7 +91,6 @@ private:
 
     pid_t _pid = -1;
     FILE* _lines = nullptr;
-    std::string _output;
 };
 
 // The arguments of a game that plays by itself over `dataDir` as fast as it can (`levels` 0: on

@@ -61,6 +61,35 @@ bool KeepsPlayerData(const GameOptions& options) {
            options.story.empty();
 }
 
+// Checks the data folder (there is one, it is the user's own) and takes it for a run that keeps
+// player data; the exit code when the run cannot go on, with the reason on stderr (the log is not
+// open yet: nothing of a refused run goes into the folder).
+std::optional<int> ClaimDataFolder(const std::filesystem::path& dataDir, bool keepsPlayerData,
+                                   std::optional<engine::DataDirectoryLock>& owner) {
+    if (dataDir.empty()) {
+        std::cerr << "No folder for the player's data: neither HOME nor XDG_DATA_HOME is set. "
+                     "Set HOME, or pass --data-dir FOLDER.\n";
+        return 2;
+    }
+    if (std::string why; !engine::PrepareDataDirectory(dataDir, why)) {
+        std::cerr << "Data folder: " << why << "\n";
+        return 2;
+    }
+    if (!keepsPlayerData) return std::nullopt;
+    owner.emplace(dataDir);
+    switch (owner->Result()) {
+        case engine::DataDirectoryLock::Outcome::Owned: return std::nullopt;
+        case engine::DataDirectoryLock::Outcome::InUse:
+            std::cerr << "Sketchfill is already running with the data folder " << dataDir.string() << " ("
+                      << owner->Why() << "). One game at a time can use it: close the other one, or pass "
+                      << "--data-dir with another folder.\n";
+            return EXIT_DATA_IN_USE;
+        case engine::DataDirectoryLock::Outcome::Failed: break;
+    }
+    std::cerr << "Data folder: " << owner->Why() << "\n";
+    return 2;
+}
+
 // Runs the mode the options ask for, with the data directory ready.
 int RunMode(const GameOptions& options);
 
@@ -74,29 +103,8 @@ int RunGame(const GameOptions& options) {
         return 2;
     }
     const std::filesystem::path dataDir = engine::Paths::DataDir();
-    if (dataDir.empty()) {
-        std::cerr << "No folder for the player's data: neither HOME nor XDG_DATA_HOME is set. "
-                     "Set HOME, or pass --data-dir FOLDER.\n";
-        return 2;
-    }
-    if (std::string why; !engine::PrepareDataDirectory(dataDir, why)) {
-        std::cerr << "Data folder: " << why << "\n";
-        return 2;
-    }
     std::optional<engine::DataDirectoryLock> owner;
-    if (KeepsPlayerData(options)) {
-        owner.emplace(dataDir);
-        if (owner->Result() == engine::DataDirectoryLock::Outcome::InUse) {
-            std::cerr << "Sketchfill is already running with the data folder " << dataDir.string() << " ("
-                      << owner->Why() << "). One game at a time can use it: close the other one, or pass "
-                      << "--data-dir with another folder.\n";
-            return EXIT_DATA_IN_USE;
-        }
-        if (owner->Result() == engine::DataDirectoryLock::Outcome::Failed) {
-            std::cerr << "Data folder: " << owner->Why() << "\n";
-            return 2;
-        }
-    }
+    if (auto refused = ClaimDataFolder(dataDir, KeepsPlayerData(options), owner)) return *refused;
     engine::Log::OpenFile(dataDir / "sketchfill.log");
     const int exitCode = RunMode(options);
     // Everything stored reaches the disk while the folder is still this process's.
