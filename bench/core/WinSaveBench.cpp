@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,6 +31,32 @@ using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The calling thread's time on a CPU and waiting for one, in milliseconds (the kernel's
+// scheduler statistics). What is left of the wall time was spent blocked: on the disk or a lock.
+struct ThreadTimes {
+    double running = 0;
+    double waitingForCpu = 0;
+
+    static ThreadTimes Now() {
+        ThreadTimes times;
+        if (FILE* stats = std::fopen("/proc/thread-self/schedstat", "r")) {
+            unsigned long long running = 0;
+            unsigned long long waiting = 0;
+            if (std::fscanf(stats, "%llu %llu", &running, &waiting) == 2) {
+                times.running = static_cast<double>(running) / 1e6;
+                times.waitingForCpu = static_cast<double>(waiting) / 1e6;
+            }
+            std::fclose(stats);
+        }
+        return times;
+    }
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 // Other programs writing to the same disk: threads that write 4 MiB and flush it to the device,
@@ -124,7 +151,9 @@ private:
 };
 
 // The frame thread's work for one win (judge accepted: effects, HUD, reward, level advance,
-// analytics), the level replayed between wins. Reported: the median and worst of the wins.
+// analytics), the level replayed between wins. Reported: the median and worst of the wins, and of
+// the time in them that the thread was blocked: on a shared machine the wall time also holds the
+// waits for a CPU, which no code of the game decides.
 void MeasureWins(benchmark::State& state, int busyWriters) {
     GameOnLevel game;
     if (!game.ok) {
@@ -134,13 +163,18 @@ void MeasureWins(benchmark::State& state, int busyWriters) {
     std::unique_ptr<BusyDisk> busy;
     if (busyWriters > 0) busy = std::make_unique<BusyDisk>(game.Dir(), busyWriters);
     std::vector<double> wins;
+    std::vector<double> blocked;
     for (auto _ : state) {
         GameController* controller = game.Controller();
+        const ThreadTimes before = ThreadTimes::Now();
         const auto start = Clock::now();
         controller->ShowResultSuccess();
         const double ms = MillisecondsSince(start);
+        const ThreadTimes after = ThreadTimes::Now();
         state.SetIterationTime(ms / 1000.0);
         wins.push_back(ms);
+        const double scheduled = (after.running - before.running) + (after.waitingForCpu - before.waitingForCpu);
+        blocked.push_back(std::max(0.0, ms - scheduled));
         state.PauseTiming();
         if (!game.Replay()) {
             state.SkipWithError("the replayed level did not start");
@@ -150,9 +184,11 @@ void MeasureWins(benchmark::State& state, int busyWriters) {
     }
     busy.reset();
     if (wins.empty()) return;
-    std::sort(wins.begin(), wins.end());
-    state.counters["win_ms_median"] = wins[wins.size() / 2];
-    state.counters["win_ms_worst"] = wins.back();
+    state.counters["win_ms_median"] = Median(wins);
+    state.counters["win_ms_worst"] = *std::max_element(wins.begin(), wins.end());
+    // The part of the win the frame thread spent blocked (not running, not waiting for a CPU).
+    state.counters["blocked_ms_median"] = Median(blocked);
+    state.counters["blocked_ms_worst"] = *std::max_element(blocked.begin(), blocked.end());
 }
 
 void BM_WinFrameQuietDisk(benchmark::State& state) { MeasureWins(state, 0); }
