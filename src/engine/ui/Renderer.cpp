@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -31,6 +32,7 @@ Renderer::~Renderer() {
 
 void Renderer::DrawFrame(World& world) {
     if (_renderer == nullptr) return;
+    const auto started = std::chrono::steady_clock::now();
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(_renderer, &width, &height) == 0 && width > 0 && height > 0) {
@@ -59,6 +61,7 @@ void Renderer::DrawFrame(World& world) {
     }
     pass.ResetClip();
     _drawCalls = pass.DrawCalls();
+    _drawMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
 void Renderer::Present() {

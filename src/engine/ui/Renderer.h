@@ -34,10 +34,13 @@ public:
 
     SDL_Renderer* Sdl() const { return _renderer; }
     int LastDrawCalls() const { return _drawCalls; }
+    // Wall time the last DrawFrame took, in milliseconds.
+    double LastDrawMilliseconds() const { return _drawMilliseconds; }
 
 private:
     SDL_Renderer* _renderer;
     int _drawCalls = 0;
+    double _drawMilliseconds = 0;
 };
 
 }  // namespace engine
