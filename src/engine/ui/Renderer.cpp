@@ -38,18 +38,17 @@ void Renderer::DrawFrame(World& world) {
     if (SDL_GetRendererOutputSize(_renderer, &width, &height) == 0 && width > 0 && height > 0) {
         Screen::SetSize(width, height);
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b),
-                           ToByte(clearColor.a));
-    SDL_RenderClear(_renderer);
 
     const auto canvases = Canvas::RootCanvases(world);
     for (Canvas* canvas : canvases) canvas->ApplyScreen();
     LayoutRebuilder::RebuildDirty(world);
 
-    RenderPass pass(_renderer, Screen::Width(), Screen::Height());
+    _frame.Clear();
+    RenderPass pass(_frame, Screen::Width(), Screen::Height());
     for (Canvas* canvas : canvases) {
         WalkCanvas(*canvas, [&](const UiNodeState& state) {
+            // A node faded out by its groups draws nothing (its children may start afresh).
+            if (state.alpha <= 0) return;
             for (std::size_t i = 0; i < state.node->Components().size(); ++i) {
                 auto* graphic = dynamic_cast<Graphic*>(state.node->Components()[i].get());
                 if (graphic == nullptr || !graphic->Enabled() || graphic->IsDestroyPending()) continue;
@@ -59,8 +58,25 @@ void Renderer::DrawFrame(World& world) {
             }
         });
     }
-    pass.ResetClip();
-    _drawCalls = pass.DrawCalls();
+
+    World::Presentation& presentation = world.FramePresentation();
+    const bool unchanged = _hasShown && !presentation.repaint && width == _shownWidth && height == _shownHeight &&
+                           clearColor == _shownClear && _frame == _shown;
+    _lastFrameDrawn = !unchanged;
+    if (!unchanged) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderDrawColor(_renderer, ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b),
+                               ToByte(clearColor.a));
+        SDL_RenderClear(_renderer);
+        _drawCalls = _frame.Draw(_renderer);
+        std::swap(_frame, _shown);
+        _hasShown = true;
+        _shownWidth = width;
+        _shownHeight = height;
+        _shownClear = clearColor;
+        presentation.repaint = false;
+        presentation.drawn = true;
+    }
     _drawMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
@@ -70,6 +86,7 @@ void Renderer::Present() {
 
 bool Renderer::SavePng(World& world, const std::string& path) {
     if (_renderer == nullptr) return false;
+    world.FramePresentation().repaint = true;
     DrawFrame(world);
     return WriteRendererPng(_renderer, path);
 }
