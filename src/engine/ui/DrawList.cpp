@@ -79,6 +79,12 @@ void DrawList::ApplyClip(SDL_Renderer* renderer, const Command& command, bool& a
     SDL_RenderSetClipRect(renderer, clipped ? &current : nullptr);
 }
 
+void DrawList::Upload(SDL_Renderer* renderer) const {
+    for (const Command& command : _commands) {
+        if (command.texture != nullptr) command.texture->Upload(renderer);
+    }
+}
+
 int DrawList::Draw(SDL_Renderer* renderer) const {
     const bool software = IsSoftware(renderer);
     bool applied = false;

@@ -23,6 +23,8 @@ public:
     std::size_t Size() const { return _commands.size(); }
     bool operator==(const DrawList& other) const;
 
+    // Makes sure every texture's GPU copy is current.
+    void Upload(SDL_Renderer* renderer) const;
     // Draws every mesh, uploading textures as needed; returns how many were drawn.
     int Draw(SDL_Renderer* renderer) const;
 

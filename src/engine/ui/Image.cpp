@@ -87,18 +87,25 @@ void Image::PopulateSliced(VertexHelper& mesh, const Rect& r) {
 Texture* Image::TextureForDraw(RenderPass& pass) {
     if (!_sprite) return nullptr;
     const Vector2 scale = pass.PixelScale();
+    int w = 0;
+    int h = 0;
     if (IsSliced()) {
         // Borders keep their size on screen, so rasterise the whole sprite at that scale.
         const Vector2 native = _sprite->NativeSize();
         const float unit = pixelsPerUnitMultiplier > 0 ? 1 / pixelsPerUnitMultiplier : 1;
-        return _sprite->TextureFor(static_cast<int>(std::ceil(native.x * unit * scale.x)),
-                                   static_cast<int>(std::ceil(native.y * unit * scale.y)));
+        w = static_cast<int>(std::ceil(native.x * unit * scale.x));
+        h = static_cast<int>(std::ceil(native.y * unit * scale.y));
+    } else {
+        const Rect r = DrawnRect();
+        w = static_cast<int>(std::ceil(std::fabs(r.width) * scale.x));
+        h = static_cast<int>(std::ceil(std::fabs(r.height) * scale.y));
     }
-    const Rect r = DrawnRect();
-    const int w = static_cast<int>(std::ceil(std::fabs(r.width) * scale.x));
-    const int h = static_cast<int>(std::ceil(std::fabs(r.height) * scale.y));
     if (w <= 0 || h <= 0) return nullptr;
-    return _sprite->TextureFor(w, h);
+    // A picture at rest is rasterised at exactly its size; one whose size changes from frame
+    // to frame (a tween) reuses coarse rasters until it settles.
+    const bool settled = _drawnPixels == Vector2{static_cast<float>(w), static_cast<float>(h)} || _drawnPixels == Vector2{};
+    _drawnPixels = Vector2{static_cast<float>(w), static_cast<float>(h)};
+    return _sprite->TextureFor(w, h, settled ? Sprite::RasterFit::Exact : Sprite::RasterFit::Coarse);
 }
 
 }  // namespace engine

@@ -39,6 +39,7 @@ private:
     bool IsSliced() const;
     void PopulateSliced(VertexHelper& mesh, const Rect& r);
     std::shared_ptr<Sprite> _sprite;
+    Vector2 _drawnPixels;  // the raster size asked for last time
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -10,6 +13,8 @@ namespace engine {
 // otherwise, each time with one log line; so loading and drawing take bounded time and memory.
 // The shipped assets stay far inside every bound (docs/limits.md).
 struct PictureBudget {
+    // A bitmap file (PNG, JPEG, …) read for a picture.
+    static constexpr std::size_t BITMAP_FILE_BYTES = 16u << 20;
     // An SVG file or text: its size, and how many elements it may hold.
     static constexpr std::size_t SVG_BYTES = 1 << 20;
     static constexpr int SVG_ELEMENTS = 2000;
@@ -25,6 +30,11 @@ struct PictureBudget {
     static constexpr std::size_t FONT_FILE_BYTES = 32u << 20;
     // All live textures together.
     static constexpr std::size_t TEXTURE_BYTES = std::size_t{512} << 20;
+
+    // Why encoded bitmap bytes may not be decoded, or nothing. PNG and JPEG say their size in
+    // their header: one past RASTER_SIDE or RASTER_PIXELS is refused before any pixel is
+    // allocated. Other formats are bounded by their file size alone.
+    static std::optional<std::string> BitmapViolation(std::string_view bytes);
 };
 
 }  // namespace engine

@@ -30,11 +30,7 @@ Renderer::~Renderer() {
     if (_renderer != nullptr) Texture::ReleaseRenderer(_renderer);
 }
 
-void Renderer::DrawFrame(World& world) {
-    if (_renderer == nullptr) return;
-    const auto started = std::chrono::steady_clock::now();
-    int width = 0;
-    int height = 0;
+void Renderer::Record(World& world, int& width, int& height) {
     if (SDL_GetRendererOutputSize(_renderer, &width, &height) == 0 && width > 0 && height > 0) {
         Screen::SetSize(width, height);
     }
@@ -58,6 +54,22 @@ void Renderer::DrawFrame(World& world) {
             }
         });
     }
+}
+
+void Renderer::Prepare(World& world) {
+    if (_renderer == nullptr) return;
+    int width = 0;
+    int height = 0;
+    Record(world, width, height);
+    _frame.Upload(_renderer);
+}
+
+void Renderer::DrawFrame(World& world) {
+    if (_renderer == nullptr) return;
+    const auto started = std::chrono::steady_clock::now();
+    int width = 0;
+    int height = 0;
+    Record(world, width, height);
 
     World::Presentation& presentation = world.FramePresentation();
     const bool unchanged = _hasShown && !presentation.repaint && width == _shownWidth && height == _shownHeight &&

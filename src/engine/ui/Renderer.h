@@ -30,6 +30,9 @@ public:
     // Runs the layout pass and records every canvas; unless the frame is the one drawn last,
     // clears and draws it. The screen size follows the renderer's output size. Does not present.
     void DrawFrame(World& world);
+    // Lays out and rasterises what the next frame will show, and hands its textures to the
+    // renderer, without drawing: a scene that has just been loaded shows at once.
+    void Prepare(World& world);
     // Whether the last DrawFrame drew (false: it was the frame already on the target).
     bool LastFrameDrawn() const { return _lastFrameDrawn; }
     // Shows the drawn frame (a window swaps buffers; an offscreen surface keeps it).
@@ -43,6 +46,9 @@ public:
     double LastDrawMilliseconds() const { return _drawMilliseconds; }
 
 private:
+    // Lays out and records every canvas into `_frame`; the output size comes back.
+    void Record(World& world, int& width, int& height);
+
     SDL_Renderer* _renderer;
     DrawList _frame;
     DrawList _shown;  // what the target holds now

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/ui/PictureBudget.h"
 
@@ -101,7 +102,18 @@ std::shared_ptr<Texture> Texture::Create(int width, int height) {
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& file) {
-    SDL_Surface* surface = IMG_Load(file.c_str());
+    std::string error;
+    const auto bytes = JsonLimits::ReadFile(file, error, PictureBudget::BITMAP_FILE_BYTES);
+    if (!bytes) {
+        Log::Error("Texture: cannot load " + error);
+        return nullptr;
+    }
+    if (auto violation = PictureBudget::BitmapViolation(*bytes)) {
+        Log::Error("Texture: " + file + " refused: " + *violation);
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* surface = source != nullptr ? IMG_Load_RW(source, 1) : nullptr;
     if (surface == nullptr) {
         Log::Error("Texture: cannot load " + file + ": " + IMG_GetError());
         return nullptr;
