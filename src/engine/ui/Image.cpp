@@ -101,10 +101,14 @@ Texture* Image::TextureForDraw(RenderPass& pass) {
         h = static_cast<int>(std::ceil(std::fabs(r.height) * scale.y));
     }
     if (w <= 0 || h <= 0) return nullptr;
-    // A picture at rest is rasterised at exactly its size; one whose size changes from frame
-    // to frame (a tween) reuses coarse rasters until it settles.
-    const bool settled = _drawnPixels == Vector2{static_cast<float>(w), static_cast<float>(h)} || _drawnPixels == Vector2{};
-    _drawnPixels = Vector2{static_cast<float>(w), static_cast<float>(h)};
+    // A picture at rest is rasterised at exactly its size; one whose size changes (a tween, even
+    // a slow one that keeps a size for a frame or two) reuses coarse rasters until it has kept
+    // one size for a while.
+    const Vector2 pixels{static_cast<float>(w), static_cast<float>(h)};
+    const bool first = _drawnPixels == Vector2{};
+    _steadyDraws = pixels == _drawnPixels ? _steadyDraws + 1 : 0;
+    _drawnPixels = pixels;
+    const bool settled = first || _steadyDraws >= STEADY_DRAWS;
     return _sprite->TextureFor(w, h, settled ? Sprite::RasterFit::Exact : Sprite::RasterFit::Coarse);
 }
 
