@@ -128,6 +128,8 @@ int RunMode(const GameOptions& options) {
     }
 
     engine::ApplicationOptions appOptions;
+    appOptions.windowWidth = options.windowWidth;
+    appOptions.windowHeight = options.windowHeight;
     appOptions.headless = options.headless;
     appOptions.frames = options.frames;
     appOptions.seconds = options.seconds;
