@@ -36,14 +36,15 @@ find_package(SDL2_mixer REQUIRED CONFIG PATHS ${SKETCHFILL_WEB_PREFIX} NO_DEFAUL
 
 file(GLOB_RECURSE SKETCHFILL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
 list(FILTER SKETCHFILL_SOURCES EXCLUDE REGEX
-     "/src/app/main\\.cpp$|/src/platform/CurlHttpClient\\.cpp$|/src/platform/InterfaceReachability\\.cpp$")
+     "/src/app/main\\.cpp$|/src/platform/(CurlHttpClient|CurlUrlParser|InterfaceReachability)\\.cpp$")
 add_executable(sketchfill ${SKETCHFILL_SOURCES})
 set_target_properties(sketchfill PROPERTIES SUFFIX ".html")
 # The header-only libraries come from the build's own include folder (copies of Debian's headers),
 # never from the host's /usr/include.
 target_include_directories(sketchfill PRIVATE ${CMAKE_SOURCE_DIR}/src ${SKETCHFILL_WEB_PREFIX}/include)
 target_link_libraries(sketchfill PRIVATE
-  SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static)
+  SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static
+  ${SKETCHFILL_WEB_PREFIX}/lib/libgif.a ${SKETCHFILL_WEB_PREFIX}/lib/libcrypto.a)
 
 set(WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/src/platform/web/page)
 set(WEB_FONT_DIR /usr/share/fonts/truetype/dejavu)

@@ -8,6 +8,9 @@
 #   SDL2_ttf    with the freetype above, no harfbuzz
 #   SDL2_image  stb back end for PNG, its own GIF and SVG (nanosvg) decoders; the rest off
 #   SDL2_mixer  WAV only (every sound the game ships is WAV)
+#   giflib      the GIF writer (promotion clips)
+#   OpenSSL     libcrypto only, for SHA-256; no assembly, sockets, engines or modules, and the
+#               algorithms the game never uses left out
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/web/toolchain.sh
@@ -19,7 +22,7 @@ JOBS=${JOBS:-$(nproc)}
 WEB_CFLAGS="-O2 -pthread"
 mkdir -p "$DEPS_DIR/src" "$DEPS_DIR/build" "$PREFIX"
 
-scripts/web/fetch-sources.sh libsdl2 freetype libsdl2-ttf libsdl2-image libsdl2-mixer
+scripts/web/fetch-sources.sh libsdl2 freetype libsdl2-ttf libsdl2-image libsdl2-mixer giflib openssl
 
 # Extracts (patches applied) the newest downloaded version of source package $1; prints its folder.
 unpack() {
@@ -35,20 +38,36 @@ unpack() {
 
 # build NAME SOURCE_DIR CMAKE_ARGS...: configure, build and install one library unless its stamp
 # says it is there with the same source and arguments.
+# built NAME SOURCE_DIR ARGS...: true when the stamp says NAME is built from this source with
+# these arguments; otherwise says it is building it.
+built() {
+  local name=$1 src=$2
+  shift 2
+  WANT="$src $WEB_CFLAGS $* $(emcc --version | head -n 1)"
+  if [ -f "$DEPS_DIR/$name.stamp" ] && [ "$(cat "$DEPS_DIR/$name.stamp")" = "$WANT" ]; then return 0; fi
+  echo "web: building $name from $(basename "$src")"
+  return 1
+}
+
+# run LOG COMMAND...: runs a build step into LOG, showing its end when it fails.
+run() {
+  local log=$1
+  shift
+  "$@" >> "$log" 2>&1 || { tail -n 30 "$log" >&2; exit 1; }
+}
+
 build() {
   local name=$1 src=$2
   shift 2
+  built "$name" "$src" "$@" && return
   local stamp="$DEPS_DIR/$name.stamp"
-  local want="$src $WEB_CFLAGS $* $(emcc --version | head -n 1)"
-  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then return; fi
-  echo "web: building $name from $(basename "$src")"
+  local want="$WANT"
   local build_dir="$DEPS_DIR/build/$name"
-  rm -rf "$build_dir"
-  emcmake cmake -S "$src" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" \
-    -DCMAKE_C_FLAGS="$WEB_CFLAGS" -DCMAKE_CXX_FLAGS="$WEB_CFLAGS" -DBUILD_SHARED_LIBS=OFF "$@" \
-    > "$build_dir.log" 2>&1 || { tail -n 30 "$build_dir.log" >&2; exit 1; }
-  cmake --build "$build_dir" -j "$JOBS" >> "$build_dir.log" 2>&1 || { tail -n 30 "$build_dir.log" >&2; exit 1; }
-  cmake --install "$build_dir" >> "$build_dir.log" 2>&1 || { tail -n 30 "$build_dir.log" >&2; exit 1; }
+  rm -rf "$build_dir" "$build_dir.log"
+  run "$build_dir.log" emcmake cmake -S "$src" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+    -DCMAKE_C_FLAGS="$WEB_CFLAGS" -DCMAKE_CXX_FLAGS="$WEB_CFLAGS" -DBUILD_SHARED_LIBS=OFF "$@"
+  run "$build_dir.log" cmake --build "$build_dir" -j "$JOBS"
+  run "$build_dir.log" cmake --install "$build_dir"
   echo "$want" > "$stamp"
 }
 
@@ -72,3 +91,40 @@ build sdl2_image "$(unpack libsdl2-image)" "${SDL_ARGS[@]}" -DSDL2IMAGE_VENDORED
 build sdl2_mixer "$(unpack libsdl2-mixer)" "${SDL_ARGS[@]}" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
   -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_GME=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
   -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_WAVPACK=OFF
+
+# giflib has a plain Makefile for shared libraries; its few library sources are compiled here.
+GIFLIB_SRC=$(unpack giflib)
+GIFLIB_FILES=(dgif_lib.c egif_lib.c gifalloc.c gif_err.c gif_font.c gif_hash.c openbsd-reallocarray.c quantize.c)
+if ! built giflib "$GIFLIB_SRC" "${GIFLIB_FILES[@]}"; then
+  log="$DEPS_DIR/build/giflib.log"
+  rm -rf "$DEPS_DIR/build/giflib" "$log"
+  mkdir -p "$DEPS_DIR/build/giflib" "$PREFIX/include" "$PREFIX/lib"
+  for file in "${GIFLIB_FILES[@]}"; do
+    run "$log" emcc $WEB_CFLAGS -c "$GIFLIB_SRC/$file" -o "$DEPS_DIR/build/giflib/${file%.c}.o"
+  done
+  rm -f "$PREFIX/lib/libgif.a"
+  run "$log" emar rcs "$PREFIX/lib/libgif.a" "$DEPS_DIR/build/giflib/"*.o
+  cp "$GIFLIB_SRC/gif_lib.h" "$PREFIX/include/"
+  echo "$WANT" > "$DEPS_DIR/giflib.stamp"
+fi
+
+OPENSSL_SRC=$(unpack openssl)
+OPENSSL_OPTIONS=(linux-generic32 no-asm no-shared no-dso no-engine no-tests no-module no-async no-sock
+  no-afalgeng no-ui-console no-legacy no-cms no-ct no-ocsp no-ts no-srp no-cmp no-des no-dsa no-dh no-ec
+  no-sm2 no-sm3 no-sm4 no-idea no-rc2 no-rc4 no-seed no-camellia no-aria no-bf no-cast no-md4 no-mdc2
+  no-whirlpool no-rmd160 no-blake2 no-chacha no-poly1305 no-siphash no-scrypt no-ocb no-siv no-comp
+  no-srtp no-ssl no-tls no-dtls)
+if ! built openssl "$OPENSSL_SRC" "${OPENSSL_OPTIONS[@]}"; then
+  log="$DEPS_DIR/build/openssl.log"
+  build_dir="$DEPS_DIR/build/openssl"
+  rm -rf "$build_dir" "$log"
+  # OpenSSL builds in its source tree: a copy of it, so the unpacked source stays clean.
+  cp -a "$OPENSSL_SRC" "$build_dir"
+  (cd "$build_dir" && run "$log" ./Configure "${OPENSSL_OPTIONS[@]}" --prefix="$PREFIX" CC=emcc AR=emar \
+     RANLIB=emranlib CFLAGS="$WEB_CFLAGS" &&
+   run "$log" make -j "$JOBS" build_generated libcrypto.a)
+  cp "$build_dir/libcrypto.a" "$PREFIX/lib/"
+  rm -rf "$PREFIX/include/openssl"
+  cp -a "$build_dir/include/openssl" "$PREFIX/include/"
+  echo "$WANT" > "$DEPS_DIR/openssl.stamp"
+fi

@@ -44,4 +44,19 @@ APT=(apt-get -q -o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$APT
      -o APT::Sandbox::User=root)
 echo "web: fetching Debian source packages: ${needed[*]}"
 "${APT[@]}" update >/dev/null
-(cd "$SOURCES_DIR" && "${APT[@]}" source --download-only "${needed[@]}" >/dev/null)
+# The newest version comes first; a mirror that lacks its files (a security update's, say) is
+# asked for the package in each suite of the list in turn.
+suites=$(sed -n 's/^Suites:[[:space:]]*//p' "$list"; awk '{print $3}' "$oneline")
+for pkg in "${needed[@]}"; do
+  fetched=false
+  for spec in "$pkg" $(for suite in $suites; do echo "$pkg/$suite"; done); do
+    if (cd "$SOURCES_DIR" && "${APT[@]}" source --download-only "$spec" >/dev/null 2>&1); then
+      fetched=true
+      break
+    fi
+  done
+  if [ "$fetched" = false ]; then
+    echo "web: the Debian source package $pkg could not be downloaded" >&2
+    exit 1
+  fi
+done

@@ -115,8 +115,13 @@ void Application::HandleWindowEvent(const SDL_WindowEvent& event) {
             SetPaused(false);
             break;
         case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
-        case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+        case SDL_WINDOWEVENT_RESTORED:
+            SetPaused(false);
+            _world->FramePresentation().repaint = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED: _world->FramePresentation().repaint = true; break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            _world->FramePresentation().repaint = true;
             if (_renderer != nullptr && !_headless) SDL_GetRendererOutputSize(_renderer, &_width, &_height);
             for (auto& handler : _resizeHandlers) handler(_width, _height);
             break;
@@ -179,17 +184,20 @@ bool Application::RunFrame() {
     // A long stall (debugger, suspended laptop) must not make the game leap ahead.
     if (delta > 0.1) delta = 0.1;
     if (_frames == 0) delta = FrameSeconds();
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    const bool last = (_options.frames > 0 && _frames + 1 >= _options.frames) ||
+                      (_options.seconds > 0 && _gameTime + delta + 1e-9 >= _options.seconds);
+    World::Presentation& presentation = _world->FramePresentation();
+    presentation.drawn = false;
+    // A window's back buffer is not kept after it is shown: the picture is drawn afresh.
+    if (last && !_options.screenshotPath.empty() && !_headless) presentation.repaint = true;
     _world->Tick(delta);
     ApplyFrameSettings();
     ++_frames;
     _gameTime += delta;
-    bool last = (_options.frames > 0 && _frames >= _options.frames) ||
-                (_options.seconds > 0 && _gameTime + 1e-9 >= _options.seconds);
     // A run asked for a picture has failed when the picture could not be written.
     if (last && !_options.screenshotPath.empty() && !SaveScreenshot(_options.screenshotPath)) _exitCode = 1;
-    if (!_headless) SDL_RenderPresent(_renderer);
+    // An unchanged frame is not drawn, and the window keeps showing the last one.
+    if (!_headless && presentation.drawn) SDL_RenderPresent(_renderer);
     return !last && !_quitRequested;
 }
 

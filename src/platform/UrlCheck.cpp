@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/UrlParser.h"
+
 namespace platform {
 namespace {
-
-bool IsSchemeChar(char c, bool first) {
-    const auto u = static_cast<unsigned char>(c);
-    if (std::isalpha(u)) return true;
-    return !first && (std::isdigit(u) || c == '+' || c == '-' || c == '.');
-}
 
 bool HasUnsafeCharacter(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) {
@@ -27,27 +23,15 @@ bool IsWordChar(char c) {
 }  // namespace
 
 std::string UrlScheme(std::string_view url) {
-    const auto colon = url.find(':');
-    if (colon == std::string_view::npos || colon == 0) return {};
-    std::string scheme;
-    for (std::size_t i = 0; i < colon; ++i) {
-        if (!IsSchemeChar(url[i], i == 0)) return {};
-        scheme.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(url[i]))));
-    }
-    return scheme;
+    if (HasUnsafeCharacter(url)) return {};
+    const auto parts = ParseUrl(url, true);
+    return parts ? parts->scheme : std::string();
 }
 
 bool IsHttpUrl(std::string_view url) {
-    const std::string scheme = UrlScheme(url);
-    if (scheme != "http" && scheme != "https") return false;
     if (HasUnsafeCharacter(url)) return false;
-    const std::string_view rest = url.substr(scheme.size() + 1);
-    if (rest.substr(0, 2) != "//") return false;
-    const std::string_view authority = rest.substr(2, rest.find_first_of("/?#", 2) - 2);
-    // The host part after any user info must not be empty.
-    const auto at = authority.rfind('@');
-    const std::string_view hostPort = at == std::string_view::npos ? authority : authority.substr(at + 1);
-    return !hostPort.empty() && hostPort.front() != ':';
+    const auto parts = ParseUrl(url, false);
+    return parts && (parts->scheme == "http" || parts->scheme == "https") && !parts->host.empty();
 }
 
 std::string PrintableForLog(std::string_view text) {
