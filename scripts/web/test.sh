@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# `make test-web` and CI: the browser test (test_web.py) against build-web/. Skipped, with a line
-# saying so, only where headless Chromium, its driver or selenium is missing or cannot start.
+# `make test-web` and CI: the compat headers' check, then the browser test (test_web.py) against
+# build-web/. The browser test is skipped, with a line saying so, only where headless Chromium,
+# its driver or selenium is missing or cannot start.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# The browser build's own C++ library additions answer as the host's library does.
+scripts/web/compat-check/check.sh
 for tool in chromium chromedriver; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "web: SKIPPED, $tool is not installed (scripts/web/install-deps.sh installs it)"
