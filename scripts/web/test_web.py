@@ -81,6 +81,12 @@ def desktop_by_mouse_with_remote_config(url, answer, shots):
         assert not page.has_logged("==> Show popup PopupGDPR"), "consent was asked although the remote configuration turns it off"
         check_saved(page, "after Next", gems=270)
         page.screenshot(os.path.join(shots, "desktop-3-level2.png"))
+        # A second tab of the same browser must not start a second game over the same saves.
+        page.driver.switch_to.new_window("tab")
+        page.open()
+        refusal = page.wait_for_status("already open in another tab")
+        page.screenshot(os.path.join(shots, "desktop-4-second-tab.png"))
+        assert not page.has_logged('Scene "Boot" loaded'), "a second tab started the game: " + refusal
     finally:
         page.close()
 

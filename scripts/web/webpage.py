@@ -108,6 +108,16 @@ class Page:
         raise AssertionError("no log line with %r within %d s; last lines:\n%s" % (
             text, seconds, "\n".join(line for _, line in self.log()[-15:])))
 
+    def wait_for_status(self, text, seconds=SLOW_MACHINE_SECONDS):
+        """Waits for the page's own status line (not the game's) to say `text`; returns it."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            status = self.script("var s = document.getElementById('status'); return s ? s.textContent : '';")
+            if text in status:
+                return status
+            time.sleep(0.05)
+        raise AssertionError("the page's status never said %r" % text)
+
     def has_logged(self, text, since=0):
         return any(text in line for _, line in self.log()[since:])
 

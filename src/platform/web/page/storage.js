@@ -5,6 +5,21 @@
 // written, when the page is hidden and when it is left; before the game starts, the copy from
 // the last visit is read back.
 Module['preRun'] = Module['preRun'] || [];
+// One game owns its data folder. Tabs of one site share the browser's storage, and each would
+// write its own copy over the other's: a second tab does not start while the first is open.
+Module['preRun'].push(function () {
+  if (typeof navigator === 'undefined' || !navigator.locks) return;
+  addRunDependency('sketchfill-owner');
+  navigator.locks.request('sketchfill-data-folder', { ifAvailable: true }, function (lock) {
+    if (!lock) {
+      var text = 'Sketchfill is already open in another tab or window of this browser; close it and reload.';
+      if (Module['showError']) Module['showError'](text); else err(text);
+      return undefined;
+    }
+    removeRunDependency('sketchfill-owner');
+    return new Promise(function () {});  // held for as long as the page lives
+  });
+});
 Module['preRun'].push(function () {
   var home = ENV['HOME'] || '/home/web_user';
   // The game's fonts travel with the page; it looks for them here.
