@@ -21,11 +21,13 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 mkdir -p "$WEB_TOOLS_DIR"
 export EM_CONFIG="$WEB_TOOLS_DIR/emscripten-config"
 export EM_CACHE="$WEB_TOOLS_DIR/cache"
-if [ ! -f "$WEB_TOOLS_DIR/cache.stamp" ]; then
+# The copy is made again when Debian's emscripten changes.
+EMSCRIPTEN_VERSION=$(dpkg-query -W -f='${Version}' emscripten 2>/dev/null || emcc --version | head -n 1)
+if [ ! -f "$WEB_TOOLS_DIR/cache.stamp" ] || [ "$(cat "$WEB_TOOLS_DIR/cache.stamp")" != "$EMSCRIPTEN_VERSION" ]; then
   rm -rf "$EM_CACHE"
   # A real copy, not links: libraries the cache builds later must never write into the system's.
   cp -a "$EMSCRIPTEN_ROOT/cache" "$EM_CACHE"
-  touch "$WEB_TOOLS_DIR/cache.stamp"
+  echo "$EMSCRIPTEN_VERSION" > "$WEB_TOOLS_DIR/cache.stamp"
 fi
 if [ ! -f "$EM_CONFIG" ] || [ "$EMSCRIPTEN_ROOT/.emscripten" -nt "$EM_CONFIG" ]; then
   {
