@@ -19,7 +19,10 @@ DEPS_DIR="$WEB_BUILD_DIR/deps"
 PREFIX="$DEPS_DIR/prefix"
 JOBS=${JOBS:-$(nproc)}
 # Every object linked into a page with threads must itself be built with them (shared memory).
-WEB_CFLAGS="-O2 -pthread"
+# The optimisation level stays out of the plain flags: CMake's configure checks link a small
+# program each, and emcc optimising every one of them doubles the time the checks take.
+WEB_CFLAGS="-pthread"
+WEB_OPTIMISE="-O2 -DNDEBUG"
 mkdir -p "$DEPS_DIR/src" "$DEPS_DIR/build" "$PREFIX"
 
 scripts/web/fetch-sources.sh libsdl2 freetype libsdl2-ttf libsdl2-image libsdl2-mixer giflib openssl
@@ -43,7 +46,7 @@ unpack() {
 built() {
   local name=$1 src=$2
   shift 2
-  WANT="$src $WEB_CFLAGS $* $(emcc --version | head -n 1)"
+  WANT="$src $WEB_CFLAGS $WEB_OPTIMISE $* $(emcc --version | head -n 1)"
   if [ -f "$DEPS_DIR/$name.stamp" ] && [ "$(cat "$DEPS_DIR/$name.stamp")" = "$WANT" ]; then return 0; fi
   echo "web: building $name from $(basename "$src")"
   return 1
@@ -65,7 +68,8 @@ build() {
   local build_dir="$DEPS_DIR/build/$name"
   rm -rf "$build_dir" "$build_dir.log"
   run "$build_dir.log" emcmake cmake -S "$src" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" \
-    -DCMAKE_C_FLAGS="$WEB_CFLAGS" -DCMAKE_CXX_FLAGS="$WEB_CFLAGS" -DBUILD_SHARED_LIBS=OFF "$@"
+    -DCMAKE_C_FLAGS="$WEB_CFLAGS" -DCMAKE_CXX_FLAGS="$WEB_CFLAGS" -DCMAKE_C_FLAGS_RELEASE="$WEB_OPTIMISE" \
+    -DCMAKE_CXX_FLAGS_RELEASE="$WEB_OPTIMISE" -DBUILD_SHARED_LIBS=OFF "$@"
   run "$build_dir.log" cmake --build "$build_dir" -j "$JOBS"
   run "$build_dir.log" cmake --install "$build_dir"
   echo "$want" > "$stamp"
@@ -100,7 +104,7 @@ if ! built giflib "$GIFLIB_SRC" "${GIFLIB_FILES[@]}"; then
   rm -rf "$DEPS_DIR/build/giflib" "$log"
   mkdir -p "$DEPS_DIR/build/giflib" "$PREFIX/include" "$PREFIX/lib"
   for file in "${GIFLIB_FILES[@]}"; do
-    run "$log" emcc $WEB_CFLAGS -c "$GIFLIB_SRC/$file" -o "$DEPS_DIR/build/giflib/${file%.c}.o"
+    run "$log" emcc $WEB_CFLAGS $WEB_OPTIMISE -c "$GIFLIB_SRC/$file" -o "$DEPS_DIR/build/giflib/${file%.c}.o"
   done
   rm -f "$PREFIX/lib/libgif.a"
   run "$log" emar rcs "$PREFIX/lib/libgif.a" "$DEPS_DIR/build/giflib/"*.o
@@ -121,7 +125,7 @@ if ! built openssl "$OPENSSL_SRC" "${OPENSSL_OPTIONS[@]}"; then
   # OpenSSL builds in its source tree: a copy of it, so the unpacked source stays clean.
   cp -a "$OPENSSL_SRC" "$build_dir"
   (cd "$build_dir" && run "$log" ./Configure "${OPENSSL_OPTIONS[@]}" --prefix="$PREFIX" CC=emcc AR=emar \
-     RANLIB=emranlib CFLAGS="$WEB_CFLAGS" &&
+     RANLIB=emranlib CFLAGS="$WEB_CFLAGS $WEB_OPTIMISE" &&
    run "$log" make -j "$JOBS" build_generated libcrypto.a)
   cp "$build_dir/libcrypto.a" "$PREFIX/lib/"
   rm -rf "$PREFIX/include/openssl"
