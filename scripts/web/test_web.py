@@ -33,6 +33,8 @@ def draw_until_won(page, answer, touch):
 
 def play_level_one(page, answer, touch, shots, name, consent=True):
     page.wait_for_log('Scene "Level1" loaded', from_start=True)
+    # Browsers keep a page silent until the player's first gesture.
+    assert page.audio_state() != "running", "the game's sound started before any gesture"
     if consent:
         page.wait_for_log("==> Show popup PopupGDPR")
         page.screenshot(os.path.join(shots, name + "-1-consent.png"))
@@ -40,6 +42,7 @@ def play_level_one(page, answer, touch, shots, name, consent=True):
     else:
         page.screenshot(os.path.join(shots, name + "-1-level1.png"))
     draw_until_won(page, answer, touch)
+    page.wait_for_audio("running")
     page.screenshot(os.path.join(shots, name + "-2-won.png"))
     page.tap_until(webpage.NEXT_BUTTON, "economy_earn_position : WinLevel", touch)
     page.wait_for_log('Scene "Level2" loaded')

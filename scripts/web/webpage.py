@@ -118,6 +118,18 @@ class Page:
             time.sleep(0.05)
         raise AssertionError("the page's status never said %r" % text)
 
+    def audio_state(self):
+        """The state of the game's sound in the page: "suspended" before a gesture, "running" after."""
+        return self.script("var sdl = Module.SDL2; return sdl && sdl.audioContext ? sdl.audioContext.state : 'none';")
+
+    def wait_for_audio(self, state, seconds=10):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if self.audio_state() == state:
+                return
+            time.sleep(0.05)
+        raise AssertionError("the game's sound is %s, not %s" % (self.audio_state(), state))
+
     def has_logged(self, text, since=0):
         return any(text in line for _, line in self.log()[since:])
 
