@@ -75,10 +75,58 @@ build() {
   echo "$want" > "$stamp"
 }
 
-build sdl2 "$(unpack libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=ON
+# giflib has a plain Makefile for shared libraries; its few library sources are compiled here.
+GIFLIB_FILES=(dgif_lib.c egif_lib.c gifalloc.c gif_err.c gif_font.c gif_hash.c openbsd-reallocarray.c quantize.c)
+build_giflib() {
+  local log
+  built giflib "$GIFLIB_SRC" "${GIFLIB_FILES[@]}" && return
+  log="$DEPS_DIR/build/giflib.log"
+  rm -rf "$DEPS_DIR/build/giflib" "$log"
+  mkdir -p "$DEPS_DIR/build/giflib" "$PREFIX/include" "$PREFIX/lib"
+  for file in "${GIFLIB_FILES[@]}"; do
+    run "$log" emcc $WEB_CFLAGS $WEB_OPTIMISE -c "$GIFLIB_SRC/$file" -o "$DEPS_DIR/build/giflib/${file%.c}.o"
+  done
+  rm -f "$PREFIX/lib/libgif.a"
+  run "$log" emar rcs "$PREFIX/lib/libgif.a" "$DEPS_DIR/build/giflib/"*.o
+  cp "$GIFLIB_SRC/gif_lib.h" "$PREFIX/include/"
+  echo "$WANT" > "$DEPS_DIR/giflib.stamp"
+}
 
-build freetype "$(unpack freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+OPENSSL_OPTIONS=(linux-generic32 no-asm no-shared no-dso no-engine no-tests no-module no-async no-sock
+  no-afalgeng no-ui-console no-legacy no-cms no-ct no-ocsp no-ts no-srp no-cmp no-des no-dsa no-dh no-ec
+  no-sm2 no-sm3 no-sm4 no-idea no-rc2 no-rc4 no-seed no-camellia no-aria no-bf no-cast no-md4 no-mdc2
+  no-whirlpool no-rmd160 no-blake2 no-chacha no-poly1305 no-siphash no-scrypt no-ocb no-siv no-comp
+  no-srtp no-ssl no-tls no-dtls)
+build_openssl() {
+  local log build_dir
+  built openssl "$OPENSSL_SRC" "${OPENSSL_OPTIONS[@]}" && return
+  log="$DEPS_DIR/build/openssl.log"
+  build_dir="$DEPS_DIR/build/openssl"
+  rm -rf "$build_dir" "$log"
+  # OpenSSL builds in its source tree: a copy of it, so the unpacked source stays clean.
+  cp -a "$OPENSSL_SRC" "$build_dir"
+  (cd "$build_dir" && run "$log" ./Configure "${OPENSSL_OPTIONS[@]}" --prefix="$PREFIX" CC=emcc AR=emar \
+     RANLIB=emranlib CFLAGS="$WEB_CFLAGS $WEB_OPTIMISE" &&
+   run "$log" make -j "$JOBS" build_generated libcrypto.a)
+  cp "$build_dir/libcrypto.a" "$PREFIX/lib/"
+  rm -rf "$PREFIX/include/openssl"
+  cp -a "$build_dir/include/openssl" "$PREFIX/include/"
+  echo "$WANT" > "$DEPS_DIR/openssl.stamp"
+}
+
+SDL2_SRC=$(unpack libsdl2)
+FREETYPE_SRC=$(unpack freetype)
+GIFLIB_SRC=$(unpack giflib)
+OPENSSL_SRC=$(unpack openssl)
+# SDL2's configure checks run one at a time; the libraries that need no SDL2 build beside them.
+build sdl2 "$SDL2_SRC" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=ON &
+sdl2_job=$!
+build freetype "$FREETYPE_SRC" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+
+build_giflib
+build_openssl
+wait "$sdl2_job"
 
 FREETYPE_ARGS=(-DFREETYPE_LIBRARY="$PREFIX/lib/libfreetype.a"
                -DFREETYPE_INCLUDE_DIR_ft2build="$PREFIX/include/freetype2"
@@ -96,39 +144,3 @@ build sdl2_mixer "$(unpack libsdl2-mixer)" "${SDL_ARGS[@]}" -DSDL2MIXER_VENDORED
   -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_GME=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
   -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_WAVPACK=OFF
 
-# giflib has a plain Makefile for shared libraries; its few library sources are compiled here.
-GIFLIB_SRC=$(unpack giflib)
-GIFLIB_FILES=(dgif_lib.c egif_lib.c gifalloc.c gif_err.c gif_font.c gif_hash.c openbsd-reallocarray.c quantize.c)
-if ! built giflib "$GIFLIB_SRC" "${GIFLIB_FILES[@]}"; then
-  log="$DEPS_DIR/build/giflib.log"
-  rm -rf "$DEPS_DIR/build/giflib" "$log"
-  mkdir -p "$DEPS_DIR/build/giflib" "$PREFIX/include" "$PREFIX/lib"
-  for file in "${GIFLIB_FILES[@]}"; do
-    run "$log" emcc $WEB_CFLAGS $WEB_OPTIMISE -c "$GIFLIB_SRC/$file" -o "$DEPS_DIR/build/giflib/${file%.c}.o"
-  done
-  rm -f "$PREFIX/lib/libgif.a"
-  run "$log" emar rcs "$PREFIX/lib/libgif.a" "$DEPS_DIR/build/giflib/"*.o
-  cp "$GIFLIB_SRC/gif_lib.h" "$PREFIX/include/"
-  echo "$WANT" > "$DEPS_DIR/giflib.stamp"
-fi
-
-OPENSSL_SRC=$(unpack openssl)
-OPENSSL_OPTIONS=(linux-generic32 no-asm no-shared no-dso no-engine no-tests no-module no-async no-sock
-  no-afalgeng no-ui-console no-legacy no-cms no-ct no-ocsp no-ts no-srp no-cmp no-des no-dsa no-dh no-ec
-  no-sm2 no-sm3 no-sm4 no-idea no-rc2 no-rc4 no-seed no-camellia no-aria no-bf no-cast no-md4 no-mdc2
-  no-whirlpool no-rmd160 no-blake2 no-chacha no-poly1305 no-siphash no-scrypt no-ocb no-siv no-comp
-  no-srtp no-ssl no-tls no-dtls)
-if ! built openssl "$OPENSSL_SRC" "${OPENSSL_OPTIONS[@]}"; then
-  log="$DEPS_DIR/build/openssl.log"
-  build_dir="$DEPS_DIR/build/openssl"
-  rm -rf "$build_dir" "$log"
-  # OpenSSL builds in its source tree: a copy of it, so the unpacked source stays clean.
-  cp -a "$OPENSSL_SRC" "$build_dir"
-  (cd "$build_dir" && run "$log" ./Configure "${OPENSSL_OPTIONS[@]}" --prefix="$PREFIX" CC=emcc AR=emar \
-     RANLIB=emranlib CFLAGS="$WEB_CFLAGS $WEB_OPTIMISE" &&
-   run "$log" make -j "$JOBS" build_generated libcrypto.a)
-  cp "$build_dir/libcrypto.a" "$PREFIX/lib/"
-  rm -rf "$PREFIX/include/openssl"
-  cp -a "$build_dir/include/openssl" "$PREFIX/include/"
-  echo "$WANT" > "$DEPS_DIR/openssl.stamp"
-fi
