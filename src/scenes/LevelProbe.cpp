@@ -37,7 +37,7 @@ bool LevelProbe::Load(const std::string& sceneName) {
     GameController* controller = Controller();
     if (controller == nullptr) return false;
     std::weak_ptr<Answers> answers = _answers;
-    controller->OnJudged.push_back([answers](const PuzzleJudgement& judgement) {
+    controller->OnJudged.AddListener([answers](const PuzzleJudgement& judgement) {
         if (auto alive = answers.lock()) {
             alive->count += 1;
             alive->last = judgement;
