@@ -117,6 +117,13 @@ PuzzleJudgement GameController::Measure(std::span<const engine::Vector2> drawn, 
     return judgement;
 }
 
+PuzzleJudgement GameController::Judge(const std::shared_ptr<const RecognitionResult>& result,
+                                      const RecognitionResult* explained, std::span<const engine::Vector2> drawn) const {
+    const float multi = _puzzleObject ? _puzzleObject->MultiScoreSize : 1.0f;
+    return PuzzleJudgement::Judge(result, explained, drawn, _normalizePolygonPoints, _sizePolygon, ScoreDetector, ScorePos,
+                                  ScoreSize * multi);
+}
+
 void GameController::OnRecognize(const std::shared_ptr<const RecognitionResult>& result) {
     StopAllRoutines();
     _drawTimes += 1;
@@ -133,9 +140,7 @@ void GameController::OnRecognize(const std::shared_ptr<const RecognitionResult>&
         data.lines.push_back(std::make_shared<GestureLine>(DrawDetector->StrokePoints()));
         explained = DrawDetector->recognizer->Recognize(data, !DrawDetector->fixedArea);
     }
-    const float multi = _puzzleObject ? _puzzleObject->MultiScoreSize : 1.0f;
-    const PuzzleJudgement judgement = PuzzleJudgement::Judge(result, explained.get(), drawn, _normalizePolygonPoints,
-                                                             _sizePolygon, ScoreDetector, ScorePos, ScoreSize * multi);
+    const PuzzleJudgement judgement = Judge(result, explained.get(), drawn);
     if (judgement.rival) {
         engine::Log::Debug("Rival pattern: " + judgement.pattern + " is the best match; rejected");
     } else if (judgement.recognised) {

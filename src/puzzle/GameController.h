@@ -69,6 +69,10 @@ public:
     // The three measures and the verdict for drawn points `drawn` (normalised space) matched by
     // `patternName`, with this level's thresholds. The verdict ignores the recogniser's score.
     PuzzleJudgement Measure(std::span<const engine::Vector2> drawn, const std::string& patternName) const;
+    // The verdict on what the drawing surface delivered (`result`, or the shared empty result)
+    // for drawn points `drawn`, with this level's thresholds; `explained` as PuzzleJudgement::Judge.
+    PuzzleJudgement Judge(const std::shared_ptr<const RecognitionResult>& result, const RecognitionResult* explained,
+                          std::span<const engine::Vector2> drawn) const;
 
 protected:
     void Start() override;

@@ -113,14 +113,36 @@ std::optional<PuzzleJudgement> LevelProbe::Drag(const std::vector<engine::Vector
     return _answers->last;
 }
 
-bool LevelProbe::InjectDrag(const std::vector<engine::Vector2>& stroke) {
-    engine::EventSystem* events = engine::EventSystem::Current();
-    if (events == nullptr || stroke.empty()) return false;
+std::vector<engine::Vector2> LevelProbe::DragPoints(const std::vector<engine::Vector2>& stroke) {
     std::vector<engine::Vector2> dense;
+    if (stroke.empty()) return dense;
     for (const engine::Vector2& p : Densify(stroke, DRAG_STEP_PIXELS)) {
         if (dense.empty() || std::hypot(p.x - dense.back().x, p.y - dense.back().y) >= DRAG_MIN_STEP_PIXELS) dense.push_back(p);
     }
     if (dense.back() != stroke.back()) dense.push_back(stroke.back());
+    return dense;
+}
+
+std::vector<engine::Vector2> LevelProbe::SurfaceStroke(const std::vector<engine::Vector2>& stroke) {
+    const std::vector<engine::Vector2> dense = DragPoints(stroke);
+    std::vector<engine::Vector2> surface;
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    // Without an event system nothing is dragged at all.
+    if (dense.empty() || events == nullptr) return surface;
+    const float threshold = events->pixelDragThreshold;
+    for (std::size_t i = 1; i < dense.size(); ++i) {
+        if (surface.empty() && engine::Vector2::Distance(dense.front(), dense[i]) < threshold) continue;
+        if (surface.empty()) surface.push_back(dense[i]);
+        surface.push_back(dense[i]);
+    }
+    if (!surface.empty()) surface.push_back(dense.back());
+    return surface;
+}
+
+bool LevelProbe::InjectDrag(const std::vector<engine::Vector2>& stroke) {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (events == nullptr || stroke.empty()) return false;
+    const std::vector<engine::Vector2> dense = DragPoints(stroke);
     events->InjectPointerDown(dense.front());
     for (std::size_t i = 1; i < dense.size(); ++i) events->InjectPointerMove(dense[i]);
     events->InjectPointerUp(dense.back());
