@@ -17,6 +17,7 @@
 #include "engine/Resources.h"
 #include "puzzle/GameController.h"
 #include "puzzle/LevelTemplates.h"
+#include "puzzle/MyFunc.h"
 #include "puzzle/PuzzleObject.h"
 #include "recognition/DrawDetector.h"
 #include "recognition/StrokeLog.h"
@@ -89,17 +90,6 @@ std::string ThemeOf(const std::string& name) {
     return json["base"].get<std::string>();
 }
 
-engine::Rect BoundsOf(const std::vector<Vector2>& points) {
-    float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
-    for (const auto& p : points) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
-
 // The hint stroke moved (and shrunk if need be) into the screen quarter farthest from the target.
 std::vector<Vector2> AwayFromTarget(const std::vector<Vector2>& stroke, const engine::Rect& target) {
     const float w = JudgeSession::WIDTH, h = JudgeSession::HEIGHT;
@@ -115,7 +105,7 @@ std::vector<Vector2> AwayFromTarget(const std::vector<Vector2>& stroke, const en
             }
         }
     }
-    const engine::Rect own = BoundsOf(stroke);
+    const engine::Rect own = MyFunc::Bounds(stroke);
     // The stroke's own size when it fits in most of that quarter, smaller when it does not.
     const float share = std::min(0.8f, std::max(own.width / best.width, own.height / best.height));
     return LevelProbe::FitInto(stroke, best, share);

@@ -76,6 +76,7 @@ void BuildInstantPlayScene(engine::Scene& scene, int levels) {
     engine::Node& controllerNode = canvas.CreateChild("InstantPlayController");
     auto& controller = controllerNode.AddComponent<InstantPlayController>();
     controller.DrawDetector = shell.Detector;
+    LevelShell::ShowRejections(shell.Cue, controller.OnJudged);
     controller.ResultSuccessCheck = shell.Check;
     controller.LevelManager = &catalogue;
     controller.HintObject = shell.Hints;

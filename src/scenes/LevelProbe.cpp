@@ -10,6 +10,7 @@
 #include "puzzle/DrawRect.h"
 #include "puzzle/GameController.h"
 #include "puzzle/LevelOrder.h"
+#include "puzzle/MyFunc.h"
 #include "puzzle/PuzzleObject.h"
 
 namespace {
@@ -57,16 +58,7 @@ std::vector<engine::Vector2> LevelProbe::HintStroke() const {
 engine::Rect LevelProbe::TargetBox() const {
     GameController* controller = Controller();
     if (controller == nullptr || controller->Puzzle() == nullptr) return {};
-    const auto corners = controller->Puzzle()->ListPointDrawRect();
-    if (corners.empty()) return {};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const auto& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return MyFunc::Bounds(controller->Puzzle()->ListPointDrawRect());
 }
 
 std::vector<engine::Vector2> LevelProbe::Densify(const std::vector<engine::Vector2>& points, float step) {

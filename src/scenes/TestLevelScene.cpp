@@ -70,6 +70,7 @@ void BuildTestLevelScene(engine::Scene& scene, const std::string& levelName) {
     engine::Node& controllerNode = canvas.CreateChild("GameTestController");
     auto& controller = controllerNode.AddComponent<GameTestController>();
     controller.DrawDetector = shell.Detector;
+    LevelShell::ShowRejections(shell.Cue, controller.OnJudged);
     controller.ResultSuccessCheck = shell.Check;
     controller.LevelManager = &catalogue;
     controller.HintObject = shell.Hints;

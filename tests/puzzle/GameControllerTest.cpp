@@ -32,14 +32,7 @@ std::string Playing(const engine::Node& node) {
 }
 
 // A circle of `radius` around `centre`, in screen pixels.
-std::vector<Vector2> Circle(Vector2 centre, float radius) {
-    std::vector<Vector2> points;
-    for (int i = 0; i <= 32; ++i) {
-        const float a = 1.5708f + 6.2832f * static_cast<float>(i) / 32.0f;
-        points.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
-    }
-    return points;
-}
+std::vector<Vector2> Circle(Vector2 centre, float radius) { return test::CircleStroke(centre, radius); }
 
 class GameControllerTest : public test::LevelFixture {
 protected:
