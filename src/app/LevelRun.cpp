@@ -28,6 +28,8 @@ constexpr double AFTER_STROKE_SECONDS = 0.35;
 int RunLevel(const GameOptions& options) {
     if (!options.assets.empty()) engine::Paths::SetAssetRoot(options.assets);
     engine::ApplicationOptions appOptions;
+    appOptions.windowWidth = options.windowWidth;
+    appOptions.windowHeight = options.windowHeight;
     appOptions.headless = options.headless || !options.screenshot.empty() || !engine::Application::DisplayAvailable();
     appOptions.screenshotPath = options.screenshot;
     engine::Application application(appOptions);
