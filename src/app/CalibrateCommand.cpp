@@ -17,6 +17,7 @@
 #include "engine/Resources.h"
 #include "puzzle/GameController.h"
 #include "puzzle/LevelTemplates.h"
+#include "puzzle/PuzzleObject.h"
 #include "recognition/StrokeLog.h"
 #include "scenes/LevelProbe.h"
 
@@ -31,12 +32,19 @@ constexpr int EXIT_BAD_INPUT = 2;
 constexpr float MEASURE_FROM = 0.6f;
 // Percent below the hint path's own score that a threshold stays.
 constexpr int HINT_MARGIN = 2;
+// Below this share of own strokes kept the level's size threshold is lowered (not below the
+// floor) until it keeps ThresholdCalibrator::OWN_KEPT: the goal of 90 % then holds for people
+// the logs do not have.
+constexpr double OWN_SAFE = 0.95;
+constexpr int SIZE_FLOOR = 15;
 
 struct LevelCalibration {
     std::string name;
     std::string error;
     std::vector<std::string> patterns, rivals, ownKinds;
     int current = 0, pos = 0, size = 0;
+    // The size threshold was lowered so that the own kind keeps its share (`size` before it).
+    std::optional<int> sizeBefore;
     ThresholdCalibrator::Proposal proposal;
     ThresholdCalibrator::Shares crossValidated;
     // Wrong answers the proposal lets through, by kind (a rival may stop the larger ones).
@@ -66,14 +74,27 @@ LevelCalibration Calibrate(const std::string& name, StrokeScores& scores) {
     level.patterns = trial.Patterns();
     level.rivals = trial.Rivals();
     level.ownKinds.assign(trial.OwnKinds().begin(), trial.OwnKinds().end());
+    std::vector<std::optional<PuzzleJudgement>> measured;
     std::vector<ThresholdCalibrator::Sample> samples;
     std::vector<std::string> kinds;
     for (std::size_t i = 0; i < scores.Strokes().size(); ++i) {
         const auto side = trial.SideOf(i);
         if (!trial.Usable(i) || side == LevelStrokeTrial::Side::Neither) continue;
-        samples.push_back({scores.Strokes()[i].subject, side == LevelStrokeTrial::Side::Own, trial.AcceptedFrom(i, MEASURE_FROM)});
+        measured.push_back(trial.Measured(i, MEASURE_FROM));
+        samples.push_back({scores.Strokes()[i].subject, side == LevelStrokeTrial::Side::Own, -1});
         kinds.push_back(scores.Strokes()[i].gesture);
     }
+    // The score from which each stroke is accepted with a size threshold of `sizePercent`, as
+    // the judge compares: the drawing's size against ScoreSize × MultiScoreSize.
+    const float multi = controller.Puzzle()->MultiScoreSize;
+    auto samplesAt = [&](int sizePercent) {
+        const float sizeThreshold = static_cast<float>(sizePercent) / 100.0f * multi;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const auto& j = measured[i];
+            samples[i].acceptedFrom = j && j->recognised && j->PosPassed() && j->size >= sizeThreshold ? j->score : -1.0f;
+        }
+        return samples;
+    };
     // The hint path (what the hint shows and the tutorial hand traces) must stay accepted, with room.
     std::optional<int> ceiling;
     const auto hint = trial.HintJudgement();
@@ -86,7 +107,19 @@ LevelCalibration Calibrate(const std::string& name, StrokeScores& scores) {
         return level;
     }
     ceiling = static_cast<int>(std::floor(hint->score * 100.0f)) - HINT_MARGIN;
-    level.proposal = ThresholdCalibrator::Propose(samples, ceiling);
+    level.proposal = ThresholdCalibrator::Propose(samplesAt(level.size), ceiling);
+    // A level whose size test costs the own kind its margin is eased, just enough.
+    if (level.proposal.shares.ownTotal > 0 && level.proposal.shares.Own() < OWN_SAFE) {
+        for (int size = level.size - 1; size >= SIZE_FLOOR; --size) {
+            const auto eased = ThresholdCalibrator::Propose(samplesAt(size), ceiling);
+            if (eased.shares.Own() < ThresholdCalibrator::OWN_KEPT) continue;
+            level.sizeBefore = level.size;
+            level.size = size;
+            level.proposal = eased;
+            break;
+        }
+    }
+    samples = samplesAt(level.size);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         if (!samples[i].own && ThresholdCalibrator::At({samples[i]}, level.proposal.percent).otherAccepted > 0) level.passing[kinds[i]] += 1;
     }
@@ -120,6 +153,7 @@ void PrintRow(const LevelCalibration& level) {
                 Share(cv.ownAccepted, cv.ownTotal).c_str(), Share(cv.otherAccepted, cv.otherTotal).c_str(),
                 ThresholdCalibrator::BasisName(level.proposal.basis), Join(level.patterns).c_str(),
                 level.rivals.empty() ? "" : " rivals ", Join(level.rivals).c_str());
+    if (level.sizeBefore) std::cout << "                 size threshold eased " << *level.sizeBefore << " -> " << level.size << "\n";
     if (!level.passing.empty()) {
         std::cout << "                 wrong answers passing:";
         for (const auto& [kind, count] : level.passing) std::cout << " " << kind << " " << count;
@@ -143,6 +177,9 @@ Json LevelJson(const LevelCalibration& level) {
     json["ownKinds"] = level.ownKinds;
     json["current"] = level.current;
     json["proposed"] = level.proposal.percent;
+    json["pos"] = level.pos;
+    json["size"] = level.size;
+    if (level.sizeBefore) json["sizeBefore"] = *level.sizeBefore;
     json["basis"] = ThresholdCalibrator::BasisName(level.proposal.basis);
     json["shares"] = SharesJson(level.proposal.shares);
     json["crossValidated"] = SharesJson(level.crossValidated);
@@ -155,8 +192,7 @@ Json LevelJson(const LevelCalibration& level) {
 // that now says it is left alone, so bases are written first.
 bool Store(LevelCalibration& level, std::string& error) {
     const auto inFile = LevelThresholdFile::Read(level.name);
-    const LevelThresholdFile::Percent wanted{level.proposal.percent, inFile ? (*inFile)[1] : level.pos,
-                                             inFile ? (*inFile)[2] : level.size};
+    const LevelThresholdFile::Percent wanted{level.proposal.percent, level.pos, level.size};
     if (inFile && *inFile == wanted) return true;
     if (!LevelThresholdFile::Write(level.name, wanted, error)) return false;
     level.written = true;

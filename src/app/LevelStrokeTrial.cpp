@@ -61,10 +61,9 @@ PuzzleJudgement LevelStrokeTrial::Direct(std::size_t stroke, float scoreThreshol
     return controller.Judge(delivered, nullptr, surface);
 }
 
-float LevelStrokeTrial::AcceptedFrom(std::size_t stroke, float from) {
-    if (StoredOwnScore(stroke) < from - SCREEN_MARGIN) return -1;
-    const PuzzleJudgement judgement = Direct(stroke, 0);
-    return judgement.recognised && judgement.PosPassed() && judgement.SizePassed() ? judgement.score : -1.0f;
+std::optional<PuzzleJudgement> LevelStrokeTrial::Measured(std::size_t stroke, float from) {
+    if (StoredOwnScore(stroke) < from - SCREEN_MARGIN) return std::nullopt;
+    return Direct(stroke, 0);
 }
 
 PuzzleJudgement LevelStrokeTrial::JudgeDirectly(std::size_t stroke) {

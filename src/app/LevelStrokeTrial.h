@@ -44,10 +44,9 @@ public:
     // A stroke the trial can use (two points at least).
     bool Usable(std::size_t stroke) const;
 
-    // The score from which the level would accept the stroke (its recognition score when an own
-    // pattern is the best match and the place and size tests pass), or -1 when no threshold
-    // would; strokes that cannot reach `from` are given -1 without being judged.
-    float AcceptedFrom(std::size_t stroke, float from);
+    // The stroke judged directly with no score threshold (so the score, the best match and the
+    // measures are all there); nothing for a stroke whose stored scores cannot reach `from`.
+    std::optional<PuzzleJudgement> Measured(std::size_t stroke, float from);
     // The verdict at the level's current thresholds, judged directly.
     PuzzleJudgement JudgeDirectly(std::size_t stroke);
     // The stroke dragged onto the level; the level is set up again after a win.

@@ -181,6 +181,23 @@ TEST_F(LevelToolsTest, CalibrateWritesTheProposedThresholdIntoTheLevelFile) {
     EXPECT_EQ(again.out.find("wrote Level5"), std::string::npos) << again.out;
 }
 
+TEST_F(LevelToolsTest, CalibrateEasesASizeTestThatRefusesTheOwnKind) {
+    const std::string logs = StrokeLogs(dir.Path() / "strokes");
+    // Circles filling 80 % of the target never reach 3 × the size threshold of 0.3.
+    WriteAsset("Prefabs/LevelPuzzle/Levels/Level5",
+               R"({"base": "Prefabs/LevelPuzzle/Levels/Level1",
+                   "overrides": {"": {"components": [{"type": "PuzzleObject", "MultiScoreSize": 3}]}}})");
+    const CommandRun run = Run("calibrate Level5 --write --json --strokes " + logs);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const auto report = nlohmann::json::parse(run.out)["levels"][0];
+    EXPECT_EQ(report["sizeBefore"], 30);
+    EXPECT_LT(report["size"].get<int>(), 30);
+    EXPECT_GE(report["shares"]["own"]["share"].get<double>(), 0.96);
+    const auto level = nlohmann::json::parse(std::ifstream(assets / "Prefabs/LevelPuzzle/Levels/Level5.json"));
+    EXPECT_EQ(level["overrides"][""]["components"][0]["LevelDifficult"][2], report["size"]);
+    EXPECT_EQ(level["overrides"][""]["components"][0]["MultiScoreSize"], 3);
+}
+
 TEST_F(LevelToolsTest, ScreenshotAfterAStrokeShowsTheVerdict) {
     const std::string png = (dir.Path() / "stroke.png").string();
     const std::string data = " --data-dir " + dir.Path().string();
