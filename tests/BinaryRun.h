@@ -14,9 +14,9 @@ struct CommandRun {
 };
 
 // Runs the game binary with `arguments` (a shell command line; stderr joined to stdout) and waits
-// for it to end.
-inline CommandRun RunBinary(const std::string& arguments) {
-    const std::string command = std::string(SKETCHFILL_BINARY) + " " + arguments + " 2>&1";
+// for it to end. `before` is shell text run first, ending in what starts the binary ("exec ").
+inline CommandRun RunBinary(const std::string& arguments, const std::string& before = "") {
+    const std::string command = "{ " + before + std::string(SKETCHFILL_BINARY) + " " + arguments + "; } 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     std::array<char, 4096> buffer{};

@@ -1,7 +1,6 @@
 #include "app/ContactSheetCommand.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/PngFile.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
@@ -172,10 +172,12 @@ int ContactSheetCommand::Run(int argc, char** argv) {
         }
     }
     SDL_FreeSurface(frame);
-    const bool written = IMG_SavePNG(sheet, out.c_str()) == 0;
+    // The levels' own log lines stayed quiet; why the sheet could not be written is told.
+    engine::Log::SetEchoToStderr(true);
+    const bool written = engine::PngFile::Write(sheet, out);
     SDL_FreeSurface(sheet);
     if (!written) {
-        std::cerr << "contact-sheet: cannot write " << out << ": " << IMG_GetError() << "\n";
+        std::cerr << "contact-sheet: " << out << " was not written\n";
         return EXIT_FAILED;
     }
     std::cout << "Wrote " << out << ": " << count << " level(s), " << rows << " row(s) of " << cols << "\n";

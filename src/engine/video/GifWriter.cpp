@@ -1,7 +1,8 @@
 #include "engine/video/GifWriter.h"
 
-#include <fstream>
 #include <unordered_map>
+
+#include "engine/OutputFile.h"
 
 namespace engine {
 namespace {
@@ -127,9 +128,7 @@ std::vector<std::uint8_t> GifWriter::Encode(int width, int height, const std::ve
 bool GifWriter::Write(const std::filesystem::path& file, int width, int height, const std::vector<std::uint32_t>& palette,
                       const std::vector<Frame>& frames) {
     const std::vector<std::uint8_t> bytes = Encode(width, height, palette, frames);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out.flush());
+    return WriteOutputFile(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace engine
