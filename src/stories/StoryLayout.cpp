@@ -24,7 +24,8 @@ class Members {
 public:
     Members(const Json& object, std::string pointer, std::initializer_list<const char*> known) : _object(object), _pointer(std::move(pointer)) {
         if (!object.is_object()) throw Fault(Where(), "expected an object");
-        for (const auto& [key, value] : object.items()) {
+        for (const auto& member : object.items()) {
+            const std::string& key = member.key();
             if (std::none_of(known.begin(), known.end(), [&](const char* name) { return key == name; })) {
                 throw Fault(_pointer + "/" + key, "unknown member");
             }
