@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 // An asset root of the fuzzer's own with the shipped art, patterns, skeletons and themes.
 const fs::path& Root() {
     static const fs::path root = [] {
-        const fs::path assets = CopyShippedAssets({"patterns", "skeletons", "Art", "Prefabs/LevelPuzzle/Art", "Prefabs/LevelPuzzle/Themes"});
+        const fs::path assets = CopyShippedAssets({"patterns", "skeletons", "art", "Prefabs/LevelPuzzle/Art", "Prefabs/LevelPuzzle/Themes"});
         fs::create_directories(assets / "Prefabs/LevelPuzzle/Levels");
         std::ofstream(ScratchFolder() / "outside.json") << R"({"root": {"name": "OutsideTheRoot_x9q"}})";
         RegisterPuzzleComponentFactories();

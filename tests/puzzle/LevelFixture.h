@@ -29,7 +29,7 @@ protected:
         const fs::path source = fs::path(SKETCHFILL_SOURCE_DIR) / "assets";
         assets = dir.Path() / "assets";
         fs::create_directories(assets / "Prefabs/LevelPuzzle");
-        for (const char* shared : {"patterns", "skeletons", "Art", "Audios"}) test::ShareAssets(source / shared, assets / shared);
+        for (const char* shared : {"patterns", "skeletons", "art", "Audios"}) test::ShareAssets(source / shared, assets / shared);
         const fs::path fixtures = fs::path(SKETCHFILL_SOURCE_DIR) / "tests/puzzle/fixtures";
         fs::copy(fixtures, assets / "Prefabs/LevelPuzzle", fs::copy_options::recursive);
         test::ShareAssets(source / "Prefabs/LevelPuzzle/Art", assets / "Prefabs/LevelPuzzle/Art");
