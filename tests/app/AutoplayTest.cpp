@@ -8,6 +8,7 @@
 #include <string>
 
 #include "TestDirs.h"
+#include "e2e/GameProcess.h"
 #include "engine/Resources.h"
 
 namespace {
@@ -108,6 +109,16 @@ TEST(AutoplayTest, AnEmptyLevelOrderEndsTheRunInsteadOfReloadingTheComingSoonPic
         for (std::size_t at = log->find("has nothing to draw"); at != std::string::npos; at = log->find("has nothing to draw", at + 1)) ++loads;
         EXPECT_LE(loads, 1u) << *log;
     }
+}
+
+TEST(AutoplayTest, AFastRunEndsOnAStopRequest) {
+    // The fast loop pumps no window events: a SIGTERM must still end it, well before its hundreds
+    // of levels are played (GameProcess::Stop kills it after 10 s and says so with -1).
+    test::TempDir dir;
+    test::GameProcess game("", dir.Path() / "data", {"--autoplay", "--fast", "--levels", "1000000"});
+    ASSERT_TRUE(game.Started());
+    ASSERT_NE(game.WaitForLog("level_start : {level_name : 3;", 0, 120), std::string::npos);
+    EXPECT_NE(game.Stop(), -1);
 }
 
 }  // namespace
