@@ -55,8 +55,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view contents) {
     std::string temporary = path.string() + ".tmp." + std::to_string(::getpid());
-    // Not through a link someone left under the temporary's name.
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // Never through a link planted on the temporary name.
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return Fail(path, "open", errno);
 
     const char* data = contents.data();

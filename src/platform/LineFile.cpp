@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/DataDirectory.h"
 #include "engine/Log.h"
 
 namespace platform {
@@ -52,12 +53,9 @@ LineFile::LineFile(std::filesystem::path path) : _path(std::move(path)) {}
 
 std::size_t LineFile::Append(const std::deque<std::string>& lines, std::string& error) {
     if (lines.empty()) return 0;
-    // Never through a link: the data folder's files are the game's own.
-    const int fd = ::open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) {
-        error = Reason("open");
-        return 0;
-    }
+    // On the writer's own thread a FIFO may block: a reader can follow the lines there.
+    const int fd = engine::OpenDataFileForAppend(_path, error, engine::DataFileStreams::Allow);
+    if (fd < 0) return 0;
     struct stat info {};
     const bool cuttable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     off_t start = 0;
@@ -75,26 +73,24 @@ std::size_t LineFile::Append(const std::deque<std::string>& lines, std::string& 
 
     std::string text;
     for (const std::string& line : lines) (text += line) += '\n';
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = n < 0 ? Reason("write") : "write: no progress";
-            break;
+    std::size_t written = text.size();
+    if (!engine::WriteAll(fd, text, error)) {
+        // How far the write got is where the file ends now (nothing is known of a stream).
+        written = 0;
+        if (cuttable && ::fstat(fd, &info) == 0 && info.st_size > start) {
+            written = std::min(text.size(), static_cast<std::size_t>(info.st_size - start));
         }
-        written += static_cast<std::size_t>(n);
     }
     // Whole lines only: what went in of the line that did not fit is cut away again.
     std::size_t whole = text.size();
     if (written < text.size()) {
         const std::size_t lastNewline = written == 0 ? std::string::npos : text.rfind('\n', written - 1);
         whole = lastNewline == std::string::npos ? 0 : lastNewline + 1;
-    }
-    if (whole < written && cuttable && ::ftruncate(fd, start + static_cast<off_t>(whole)) != 0) {
-        // Left torn; the next start's first append removes it.
-        error += "; " + Reason("cutting back the torn line");
-        _tailChecked = false;
+        if (cuttable && ::ftruncate(fd, start + static_cast<off_t>(whole)) != 0) {
+            // Left torn; the next append removes it.
+            error += "; " + Reason("cutting back the torn line");
+            _tailChecked = false;
+        }
     }
     if (::close(fd) != 0 && error.empty()) error = Reason("close");
     return static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(whole), '\n'));
