@@ -28,6 +28,8 @@ std::string AutoplayReport::ToJson() const {
     json["wall_seconds"] = wallSeconds;
     json["game_seconds_per_wall_second"] = GameSpeed();
     json["levels_won"] = Won();
+    json["ads_shown"] = nlohmann::ordered_json::object();
+    for (const auto& [kind, count] : adsShown) json["ads_shown"][kind] = count;
     json["levels"] = nlohmann::ordered_json::array();
     for (const Level& level : levels) {
         json["levels"].push_back({{"number", level.number},

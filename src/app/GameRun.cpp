@@ -16,6 +16,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/RunClock.h"
 #include "engine/SceneManager.h"
 #include "engine/WallClock.h"
 #include "engine/ui/UiRuntime.h"
@@ -60,9 +61,18 @@ int RunGame(const GameOptions& options) {
         return 2;
     }
     engine::Log::OpenFile(engine::Paths::DataDir() / "sketchfill.log");
+    // A refused ad settings file is an error in every mode, also in those that show no ads.
+    if (!options.ads.empty()) {
+        platform::PlatformOptions checked;
+        if (!ApplyAdOptions(options, true, checked)) return 2;
+    }
     if (!options.level.empty()) return RunLevel(options);
     if (options.instantPlay) return RunInstantPlay(options);
     if (!options.testLevel.empty()) return RunTestLevel(options);
+    // A fast autoplay runs on simulated time: the wall clock the game reads and the services'
+    // delays follow the game clock, so ads load and show as they would in real time.
+    const bool simulated = options.autoplay.enabled && options.autoplay.fast;
+    if (simulated) engine::RunClock::Simulate();
     if (!options.now.empty()) {
         auto start = engine::WallClock::ParseIso(options.now);
         if (!start) {
@@ -70,6 +80,8 @@ int RunGame(const GameOptions& options) {
             return 2;
         }
         engine::WallClock::StartAt(*start);
+    } else if (simulated) {
+        engine::WallClock::StartAt(engine::WallClock::Now());
     }
 
     engine::ApplicationOptions appOptions;

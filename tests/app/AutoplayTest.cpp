@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -67,6 +69,50 @@ TEST(AutoplayTest, WithoutADisplayAndWithoutFlagsTheGamePlaysAFewLevelsAndLeaves
     EXPECT_NE(run.output.find("Level 1 (Level1): won"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Autoplay: 3 of 3 levels won"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "demo.png"));
+}
+
+// The game's assets with one level file replaced: links to everything else.
+std::filesystem::path AssetsWithLevel(const std::filesystem::path& root, const std::string& level, const std::string& json) {
+    namespace fs = std::filesystem;
+    const fs::path source = fs::path(SKETCHFILL_SOURCE_DIR) / "assets";
+    const fs::path levels = "Prefabs/LevelPuzzle/Levels";
+    // Each folder on the way to the level file is made; everything beside it is linked.
+    fs::path made = root;
+    fs::path from = source;
+    fs::create_directories(made);
+    for (const auto& part : levels) {
+        for (const auto& entry : fs::directory_iterator(from)) {
+            if (entry.path().filename() != part) fs::create_symlink(entry.path(), made / entry.path().filename());
+        }
+        made /= part;
+        from /= part;
+        fs::create_directory(made);
+    }
+    for (const auto& entry : fs::directory_iterator(from)) {
+        if (entry.path().filename() != level + ".json") fs::create_symlink(entry.path(), made / entry.path().filename());
+    }
+    std::ofstream(made / (level + ".json")) << json;
+    return root;
+}
+
+// A level that cannot be played fails the run with its name, whether or not a level count is
+// given; the levels around it are still played.
+TEST(AutoplayTest, ALevelThatCannotBePlayedFailsTheRunWithItsName) {
+    test::TempDir dir;
+    const auto assets = AssetsWithLevel(dir.Path() / "assets", "Level2", "{ broken");
+    const auto remote = dir.Path() / "remote.json";
+    std::ofstream(remote) << R"({"level_order": ["Level1", "Level2", "Level3", "LevelComingSoon"]})";
+    for (const char* count : {"", " --levels 3"}) {
+        SCOPED_TRACE(count[0] != 0 ? count : "until the end");
+        const auto data = dir.Path() / (std::string("data") + (count[0] != 0 ? "-counted" : ""));
+        BinaryRun run = RunBinary(std::string("--autoplay --fast") + count + " --assets " + assets.string() +
+                                  " --remote-config " + remote.string() + " --data-dir " + data.string());
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find("Level 1 (Level1): won"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("Level 2 (Level2): broken"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("Level 3 (Level3): won"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("Autoplay: 2 of 3 levels won"), std::string::npos) << run.output;
+    }
 }
 
 }  // namespace

@@ -8,9 +8,10 @@
 
 namespace {
 
-int RunBinary(const std::string& arguments) {
-    std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + SKETCHFILL_BINARY + " " +
-                          arguments + " >/dev/null 2>&1";
+// `wrapper` goes before the binary (a `timeout` bound).
+int RunBinary(const std::string& arguments, const std::string& wrapper = "") {
+    std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + wrapper + SKETCHFILL_BINARY +
+                          " " + arguments + " >/dev/null 2>&1";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -36,7 +37,7 @@ TEST(GameBinaryTest, RejectsUnknownToolsAndBadFlags) {
 
 // The exit code and what the run wrote to stderr.
 std::pair<int, std::string> RunBinaryCapturing(const std::string& arguments, const std::filesystem::path& errors) {
-    const int code = RunBinary(arguments + " 2>" + errors.string() + " #");
+    const int code = RunBinary(arguments + " 2>" + errors.string() + " #", "timeout -k 5 120 ");
     std::ifstream in(errors);
     std::stringstream text;
     text << in.rdbuf();
@@ -60,12 +61,31 @@ TEST(GameBinaryTest, RefusesValuesThatWouldMisbehaveWithExitTwoAndAReason) {
         {"--data-dir ''", "the data folder is empty text"},
         {"--assets " + (dir.Path() / "missing").string() + data, "is not a folder"},
         {"--assets " + (dir.Path() / "empty-assets").string() + data, "does not hold the game's assets"},
+        // A refused ad settings file, also in the modes that show no ads.
+        {"--ads " + (dir.Path() / "misspelt.json").string() + data, "\"formats.interstitial.fil_rate\" is not a setting"},
+        {"--story manga --ads " + (dir.Path() / "misspelt.json").string() + data, "is not a setting"},
+        {"--level Level1 --ads " + (dir.Path() / "misspelt.json").string() + data, "is not a setting"},
+        {"--ads " + (dir.Path() / "present.json").string() + data, "only the rewarded interstitial has a present step"},
     };
+    std::ofstream(dir.Path() / "misspelt.json") << R"({"formats": {"interstitial": {"fil_rate": 0.5}}})";
+    std::ofstream(dir.Path() / "present.json") << R"({"formats": {"interstitial": {"present_failure_rate": 0.1}}})";
     for (const auto& [arguments, reason] : cases) {
         SCOPED_TRACE(arguments);
         const auto [code, errors] = RunBinaryCapturing("--headless --frames 1 " + arguments, dir.Path() / "err.txt");
         EXPECT_EQ(code, 2);
         EXPECT_NE(errors.find(reason), std::string::npos) << errors;
+    }
+}
+
+// A frame or time limit ends a run in every mode, with or without a picture to take; `timeout`
+// only ends a run that would never stop, so that the test fails instead of hanging.
+TEST(GameBinaryTest, AFrameOrTimeLimitEndsTheRunInEveryMode) {
+    test::TempDir dir;
+    const std::string data = " --data-dir " + (dir.Path() / "data").string();
+    for (const char* mode : {"--level Level1 --frames 3", "--level Level1 --seconds 0.2", "--level LevelComingSoon --frames 2",
+                             "--frames 3", "--story manga --frames 3"}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(RunBinary(std::string("--headless ") + mode + data, "timeout -k 5 120 "), 0);
     }
 }
 
