@@ -61,6 +61,7 @@ int RunGame(const GameOptions& options) {
         return 2;
     }
     engine::Log::OpenFile(engine::Paths::DataDir() / "sketchfill.log");
+    if (options.verbose) engine::Log::SetTerminalLevel(engine::LogLevel::Debug);
     // A refused ad settings file is an error in every mode, also in those that show no ads.
     if (!options.ads.empty()) {
         platform::PlatformOptions checked;

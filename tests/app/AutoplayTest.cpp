@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -69,6 +70,40 @@ TEST(AutoplayTest, WithoutADisplayAndWithoutFlagsTheGamePlaysAFewLevelsAndLeaves
     EXPECT_NE(run.output.find("Level 1 (Level1): won"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Autoplay: 3 of 3 levels won"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "demo.png"));
+}
+
+// A fast run plays on simulated time: interstitials load and show as they do in a real-time run
+// of the same levels (ten there), and the report, the stored counter and the analytics events
+// agree on how many.
+TEST(AutoplayTest, AFastRunShowsInterstitialsAndEveryCountAgrees) {
+    test::TempDir dir;
+    const auto remote = dir.Path() / "remote.json";
+    std::ofstream(remote) << R"({"first_time_show_inter": 1, "inter_frequency": 2})";
+    const auto data = dir.Path() / "data";
+    const auto report = dir.Path() / "report.json";
+    BinaryRun run = RunBinary("--autoplay --fast --levels 15 --remote-config " + remote.string() + " --data-dir " +
+                              data.string() + " --report " + report.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto json = nlohmann::json::parse(engine::ReadFileText(report).value_or("{}"));
+    const int shown = json["ads_shown"]["interstitial"].get<int>();
+    EXPECT_GE(shown, 5) << run.output;
+    EXPECT_EQ(json["ads_shown"]["rewarded"], 0);
+    EXPECT_NE(run.output.find("Autoplay: ads shown: " + std::to_string(shown) + " interstitial"), std::string::npos)
+        << run.output;
+
+    const std::string events = engine::ReadFileText(data / "analytics.jsonl").value_or("");
+    int logged = 0;
+    for (std::size_t at = events.find("\"ad_inter_show\""); at != std::string::npos;
+         at = events.find("\"ad_inter_show\"", at + 1)) {
+        ++logged;
+    }
+    EXPECT_EQ(logged, shown);
+    const auto prefs = engine::ReadFileText(data / "prefs.json");
+    ASSERT_TRUE(prefs);
+    const std::string stored = "\\\"NumInterAdView\\\":" + std::to_string(shown);
+    const std::size_t at = prefs->find(stored);
+    ASSERT_NE(at, std::string::npos) << *prefs;
+    EXPECT_FALSE(std::isdigit(static_cast<unsigned char>((*prefs)[at + stored.size()]))) << *prefs;
 }
 
 // The game's assets with one level file replaced: links to everything else.

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "TestDirs.h"
+#include "engine/Resources.h"
 
 namespace {
 
@@ -87,6 +88,53 @@ TEST(GameBinaryTest, AFrameOrTimeLimitEndsTheRunInEveryMode) {
         SCOPED_TRACE(mode);
         EXPECT_EQ(RunBinary(std::string("--headless ") + mode + data, "timeout -k 5 120 "), 0);
     }
+}
+
+// What a player sees on a terminal that is not one (a pipe, a file): info and above without
+// markup, no error for what is only the default (no configuration source, no sound card), and the
+// audio library's own lines kept off it; --verbose adds the debug lines, and the log file keeps
+// them always, without markup.
+TEST(GameBinaryTest, ANormalStartPrintsPlainInfoLinesAndNoErrors) {
+    test::TempDir dir;
+    struct Case {
+        const char* name;
+        const char* flags;
+        bool debugShown;
+    };
+    for (const Case& c : {Case{"default", "", false}, Case{"verbose", " --verbose", true}}) {
+        SCOPED_TRACE(c.name);
+        const auto data = dir.Path() / c.name;
+        const auto [code, errors] =
+            RunBinaryCapturing(std::string("--headless --seconds 1") + c.flags + " --data-dir " + data.string(), dir.Path() / "err.txt");
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(errors.find("[error]"), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("<color"), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("\x1b"), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("[debug]") != std::string::npos, c.debugShown) << errors;
+        EXPECT_NE(errors.find("[info] Remote config: no source is set"), std::string::npos) << errors;
+        const auto log = engine::ReadFileText(data / "sketchfill.log");
+        ASSERT_TRUE(log);
+        EXPECT_NE(log->find("[debug] [Analytics] loading_start"), std::string::npos) << *log;
+        EXPECT_EQ(log->find("<color"), std::string::npos);
+    }
+}
+
+// A driver that does not exist stands for a machine without a sound card.
+TEST(GameBinaryTest, WithoutASoundDeviceOneWarningSaysTheGamePlaysSilently) {
+    test::TempDir dir;
+    const std::string command = "--headless --seconds 1 --data-dir " + (dir.Path() / "data").string();
+    const int code = std::system(("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=no-such-driver timeout -k 5 120 " +
+                                  std::string(SKETCHFILL_BINARY) + " " + command + " >/dev/null 2>" +
+                                  (dir.Path() / "err.txt").string())
+                                     .c_str());
+    EXPECT_EQ(WIFEXITED(code) ? WEXITSTATUS(code) : -1, 0);
+    const std::string errors = engine::ReadFileText(dir.Path() / "err.txt").value_or("");
+    std::size_t warnings = 0;
+    for (std::size_t at = errors.find("[warning]"); at != std::string::npos; at = errors.find("[warning]", at + 1)) ++warnings;
+    EXPECT_EQ(warnings, 1u) << errors;
+    EXPECT_NE(errors.find("[warning] No sound device ("), std::string::npos) << errors;
+    EXPECT_NE(errors.find("the game plays silently"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("[error]"), std::string::npos) << errors;
 }
 
 TEST(GameBinaryTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
