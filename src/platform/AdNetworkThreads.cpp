@@ -21,8 +21,14 @@ AdNetworkThreads::~AdNetworkThreads() {
 
 void AdNetworkThreads::SettleAfterAdvance() {
     std::unique_lock lock(_mutex);
+    if (!engine::RunClock::IsSimulated()) {
+        // Back on real time: the waiters go over to timed waits.
+        _wake.notify_all();
+        return;
+    }
+    // Most frames nothing falls due, and no thread needs waking.
+    if (SettledLocked()) return;
     _wake.notify_all();
-    if (!engine::RunClock::IsSimulated()) return;
     _settled.wait_for(lock, SETTLE_LIMIT, [this] { return SettledLocked(); });
 }
 

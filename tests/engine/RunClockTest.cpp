@@ -59,7 +59,8 @@ TEST_F(RunClockTest, TheAdNetworksThreadsRunWhatFallsDueBeforeTheAdvanceReturns)
         milliseconds by;
         int ranAfter;
     };
-    for (Step step : {Step{milliseconds(0), 0}, Step{milliseconds(1), 1}, Step{milliseconds(1100), 1},
+    // The task due at once may run before any advance; the first advance has it run for sure.
+    for (Step step : {Step{milliseconds(1), 1}, Step{milliseconds(1100), 1},
                       Step{milliseconds(150), 2}, Step{milliseconds(600), 3}}) {
         RunClock::Advance(step.by);
         EXPECT_EQ(ran.load(), step.ranAfter) << "after " << step.by.count() << " ms more";
