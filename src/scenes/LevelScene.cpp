@@ -17,6 +17,7 @@
 #include "puzzle/GameController.h"
 #include "puzzle/HintObject.h"
 #include "puzzle/LevelBase.h"
+#include "puzzle/LevelPrompt.h"
 #include "puzzle/LevelTemplates.h"
 #include "puzzle/PuzzleComponentFactories.h"
 #include "puzzle/PuzzleEnviroment.h"
@@ -98,6 +99,7 @@ void BuildLevelScene(engine::Scene& scene, const std::string& sceneName) {
     controller.TutorialHand = shell.Tutorial;
     controller.WinConfettiEffect = shell.Confetti;
     controller.PuzzleEnviroment = shell.Enviroment;
+    controller.LevelPrompt = shell.Prompt;
     engine::Ref<GameController> judge = &controller;
     shell.Detector->OnRecognize.AddListener([judge](const std::shared_ptr<const RecognitionResult>& result) {
         if (judge) judge->OnRecognize(result);

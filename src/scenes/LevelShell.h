@@ -11,12 +11,13 @@ class Node;
 }  // namespace engine
 class DrawDetector;
 class HintObject;
+class LevelPrompt;
 class PuzzleEnviroment;
 class TutorialHand;
 class WinConfettiEffect;
 
 // The pieces every puzzle scene puts over its level picture, in drawing order: the night
-// overlay, the full-screen drawing surface, the hint dots, the tutorial hand, confetti and the
+// overlay, the level's prompt (hidden), the full-screen drawing surface, the hint dots, the tutorial hand, confetti and the
 // success check mark (hidden). Shared by the level scenes and the single-scene loops.
 struct LevelShell {
     DrawDetector* Detector = nullptr;
@@ -25,6 +26,7 @@ struct LevelShell {
     WinConfettiEffect* Confetti = nullptr;
     PuzzleEnviroment* Enviroment = nullptr;
     engine::Node* Check = nullptr;
+    LevelPrompt* Prompt = nullptr;
 
     // Builds the shell as children of `canvas` (a 1080 x 1920 canvas node); the check mark beside
     // the target (CheckMarkPlace; centred above without a target).

@@ -4,6 +4,7 @@
 #include "puzzle/GameController.h"
 #include "puzzle/HandPointHint.h"
 #include "puzzle/HintObject.h"
+#include "puzzle/LevelPrompt.h"
 #include "puzzle/PuzzleObject.h"
 #include "scenes/LevelProbe.h"
 
@@ -41,6 +42,25 @@ TEST_F(HudWithLevelsTest, TheTutorialLevelShowsItsLineAndTheFreeHint) {
     EXPECT_TRUE(Shown(Hud()->DescText.Get()));
     EXPECT_TRUE(Shown(Controller()->HintObject.Get()));
     EXPECT_FALSE(Hud()->BtnHint->IsInteractable());  // the hint is already shown
+}
+
+TEST_F(HudWithLevelsTest, TheLevelsPromptShowsUntilTheWinAndOnTutorialLevelsInTheTutorialBubble) {
+    Start();
+    const std::string tutorialPrompt = Controller()->Puzzle()->Prompt;
+    ASSERT_FALSE(tutorialPrompt.empty());
+    EXPECT_EQ(Hud()->DescText->text(), tutorialPrompt + "\n" + UIGameController::TUTORIAL_PROMPT_FOLLOW);
+    EXPECT_FALSE(Shown(Controller()->LevelPrompt.Get()));  // the bubble says it where the pill would stand
+
+    Flow()->GotoLevel(5);
+    world->StepFrames(3);
+    ASSERT_NE(Controller(), nullptr);
+    LevelPrompt& prompt = *Controller()->LevelPrompt;
+    EXPECT_TRUE(Shown(&prompt));
+    EXPECT_EQ(prompt.Label->text(), Controller()->Puzzle()->Prompt);
+    EXPECT_FALSE(Shown(Hud()->DescText.Get()));
+    ASSERT_TRUE(Draw(Answer()));
+    world->StepSeconds(1.0);  // it fades out with the win
+    EXPECT_FALSE(Shown(&prompt));
 }
 
 TEST_F(HudWithLevelsTest, AHintBoughtWithGemsShowsTheLevelsDotsAndRepeatedMissesPointAtIt) {
