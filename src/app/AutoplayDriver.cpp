@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "levels/LevelSceneManager.h"
+#include "levels/PlayAgain.h"
 #include "platform/FullScreenAdOverlay.h"
 #include "platform/ProcessStats.h"
 #include "puzzle/GameController.h"
@@ -100,14 +101,7 @@ void AutoplayDriver::WaitForLevel() {
             return;
         }
         if (!surface.IsCanDraw()) {
-            // The coming-soon entry: nothing to draw.
-            if (_settings.levels == 0) {
-                engine::Log::Info("Autoplay: reached " + _world.ActiveScene().Name() + "; done");
-                _phase = Phase::Done;
-            } else {
-                engine::Log::Info("Autoplay: " + _world.ActiveScene().Name() + " has nothing to draw; skipping ahead");
-                SkipAhead();
-            }
+            if (controller != _ending.Get()) ReachEnding(*controller);
             return;
         }
     }
@@ -118,6 +112,31 @@ void AutoplayDriver::WaitForLevel() {
         engine::Log::Error("Autoplay: no playable level appeared; stopping");
         _phase = Phase::Done;
     }
+}
+
+void AutoplayDriver::ReachEnding(GameController& controller) {
+    // The coming-soon entry: nothing to draw. It ends a run without a number of levels; with one,
+    // its play-again control is pressed as a player would, and play goes on from the first level.
+    _ending = &controller;
+    _report.endingsReached += 1;
+    const std::string scene = _world.ActiveScene().Name();
+    if (_settings.levels == 0) {
+        engine::Log::Info("Autoplay: reached " + scene + ", the end of the order; done");
+        _phase = Phase::Done;
+        return;
+    }
+    auto* again = _world.FindObjectOfType<PlayAgain>();
+    auto* button = again != nullptr ? again->GetNode().GetComponent<engine::Button>() : nullptr;
+    if (button == nullptr) {
+        engine::Log::Error("Autoplay: " + scene + " offers no way back to the first level; skipping ahead");
+        SkipAhead();
+        return;
+    }
+    engine::Log::Info("Autoplay: " + scene + " ends the order; pressing Play again");
+    _report.playedAgain += 1;
+    Tap(button->Transform().position());
+    _loadRequested = std::chrono::steady_clock::now();
+    _phaseStartTime = _world.Now();
 }
 
 bool AutoplayDriver::ReachesSurface(const GameController& controller) const {

@@ -49,6 +49,8 @@ private:
     bool AnswerPopup();
     void Tap(engine::Vector3 at);
     void WaitForLevel();
+    // The level order's end (nothing to draw): ends the run, or presses its play-again control.
+    void ReachEnding(GameController& controller);
     void StartLevel(GameController& controller);
     void DragStep();
     void WaitForVerdict();
@@ -67,6 +69,8 @@ private:
 
     Phase _phase = Phase::WaitLevel;
     engine::Ref<GameController> _controller;
+    // The ending already answered (its scene stays until the next one has loaded).
+    engine::Ref<GameController> _ending;
     AutoplayReport::Level _level;
     std::vector<engine::Vector2> _stroke;
     std::size_t _strokeIndex = 0;

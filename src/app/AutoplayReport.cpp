@@ -28,6 +28,8 @@ std::string AutoplayReport::ToJson() const {
     json["wall_seconds"] = wallSeconds;
     json["game_seconds_per_wall_second"] = GameSpeed();
     json["levels_won"] = Won();
+    json["endings_reached"] = endingsReached;
+    json["played_again"] = playedAgain;
     json["levels"] = nlohmann::ordered_json::array();
     for (const Level& level : levels) {
         json["levels"].push_back({{"number", level.number},

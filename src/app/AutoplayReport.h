@@ -23,6 +23,9 @@ public:
     };
 
     std::vector<Level> levels;
+    // Times the run came to the end of the order (the coming-soon scene) and pressed its play-again.
+    int endingsReached = 0;
+    int playedAgain = 0;
     // Process start to the first frame in which the first level accepts a stroke.
     double firstAcceptingFrameSeconds = -1;
     // Game and wall time of play, from that frame to the end of the run.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "engine/Log.h"
+#include "levels/PlayAgain.h"
 #include "puzzle/GameController.h"
 #include "puzzle/HandPointHint.h"
 #include "puzzle/HintObject.h"
@@ -61,6 +63,26 @@ TEST_F(HudWithLevelsTest, TheLevelsPromptShowsUntilTheWinAndOnTutorialLevelsInTh
     ASSERT_TRUE(Draw(Answer()));
     world->StepSeconds(1.0);  // it fades out with the win
     EXPECT_FALSE(Shown(&prompt));
+}
+
+TEST_F(HudWithLevelsTest, TheEndingSaysEveryLevelIsFinishedAndItsPlayAgainStartsAtLevelOne) {
+    Start(430);
+    ASSERT_EQ(Scene(), "LevelComingSoon");
+    bool told = false;
+    for (const engine::Text* text : world->FindObjectsOfType<engine::Text>()) told = told || text->text() == "You finished every level!";
+    EXPECT_TRUE(told);
+    auto* again = world->FindObjectOfType<PlayAgain>();
+    ASSERT_NE(again, nullptr);
+    engine::Log::ClearRecent();
+    // Through the pointer: the picture's drawing surface lets the tap through to the button.
+    Tap(again->GetNode().GetComponent<engine::Button>());
+    world->StepFrames(2);
+    EXPECT_EQ(Scene(), "Level1");
+    EXPECT_EQ(Flow()->CurrentLevel(), 0);
+    EXPECT_EQ(Stored(), 0);
+    EXPECT_EQ(Hud()->LevelTitle->text(), "LEVEL 1");
+    EXPECT_TRUE(engine::Log::RecentContains("tutorial_begin"));
+    EXPECT_TRUE(engine::Log::RecentContains("level_start : {level_name : 1"));
 }
 
 TEST_F(HudWithLevelsTest, AHintBoughtWithGemsShowsTheLevelsDotsAndRepeatedMissesPointAtIt) {
