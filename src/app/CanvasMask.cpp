@@ -56,7 +56,6 @@ void CanvasMask::Mark(int col, int row) {
     if (cell != 0) return;
     cell = 1;
     ++_count;
-    _distance.clear();
 }
 
 void CanvasMask::Add(const engine::Image& image, const Corners& corners) {
@@ -94,23 +93,24 @@ void CanvasMask::Add(const engine::Image& image, const Corners& corners) {
 }
 
 void CanvasMask::AddQuad(const Corners& corners) {
-    for (int row = 0; row < HEIGHT; ++row) {
-        for (int col = 0; col < WIDTH; ++col) {
+    const engine::Rect box = engine::Rect::Around(corners);
+    const int col0 = std::max(0, static_cast<int>(std::floor(box.x / CELL))), col1 = std::min(WIDTH - 1, static_cast<int>(box.xMax() / CELL));
+    const int row0 = std::max(0, static_cast<int>(std::floor(box.y / CELL))), row1 = std::min(HEIGHT - 1, static_cast<int>(box.yMax() / CELL));
+    for (int row = row0; row <= row1; ++row) {
+        for (int col = col0; col <= col1; ++col) {
             if (Contains(corners, CellCentre(col, row))) Mark(col, row);
         }
     }
 }
 
 void CanvasMask::Add(const CanvasMask& other) {
-    for (int i = 0; i < WIDTH * HEIGHT; ++i) {
-        if (other._cells[static_cast<std::size_t>(i)] != 0) Mark(i % WIDTH, i / WIDTH);
-    }
+    for (int i : other.MarkedCells()) Mark(i % WIDTH, i / WIDTH);
 }
 
 int CanvasMask::CountInside(const Corners& quad) const {
     int inside = 0;
-    for (int i = 0; i < WIDTH * HEIGHT; ++i) {
-        if (_cells[static_cast<std::size_t>(i)] != 0 && Contains(quad, CellCentre(i % WIDTH, i / WIDTH))) ++inside;
+    for (int i : MarkedCells()) {
+        if (Contains(quad, CellCentre(i % WIDTH, i / WIDTH))) ++inside;
     }
     return inside;
 }
@@ -118,8 +118,7 @@ int CanvasMask::CountInside(const Corners& quad) const {
 std::optional<engine::Rect> CanvasMask::Bounds() const {
     if (_count == 0) return std::nullopt;
     int col0 = WIDTH, col1 = -1, row0 = HEIGHT, row1 = -1;
-    for (int i = 0; i < WIDTH * HEIGHT; ++i) {
-        if (_cells[static_cast<std::size_t>(i)] == 0) continue;
+    for (int i : MarkedCells()) {
         col0 = std::min(col0, i % WIDTH);
         col1 = std::max(col1, i % WIDTH);
         row0 = std::min(row0, i / WIDTH);
@@ -132,41 +131,25 @@ std::optional<engine::Rect> CanvasMask::Bounds() const {
 float CanvasMask::DistanceTo(engine::Vector2 point) const {
     constexpr float FAR = std::numeric_limits<float>::max() / 4;
     if (_count == 0) return FAR;
-    if (_distance.empty()) {
-        // Two-pass chamfer distance (steps 1 and √2), within a few per cent of the true distance.
-        constexpr float STRAIGHT = 1.0f, DIAGONAL = 1.41421356f;
-        _distance.assign(_cells.size(), FAR);
-        for (std::size_t i = 0; i < _cells.size(); ++i) {
-            if (_cells[i] != 0) _distance[i] = 0;
-        }
-        auto relax = [&](int col, int row, int dc, int dr, float step) {
-            const int c = col + dc, r = row + dr;
-            if (c < 0 || c >= WIDTH || r < 0 || r >= HEIGHT) return;
-            float& here = _distance[static_cast<std::size_t>(row * WIDTH + col)];
-            here = std::min(here, _distance[static_cast<std::size_t>(r * WIDTH + c)] + step);
-        };
-        for (int row = 0; row < HEIGHT; ++row) {
-            for (int col = 0; col < WIDTH; ++col) {
-                relax(col, row, -1, 0, STRAIGHT);
-                relax(col, row, 0, -1, STRAIGHT);
-                relax(col, row, -1, -1, DIAGONAL);
-                relax(col, row, 1, -1, DIAGONAL);
-            }
-        }
-        for (int row = HEIGHT - 1; row >= 0; --row) {
-            for (int col = WIDTH - 1; col >= 0; --col) {
-                relax(col, row, 1, 0, STRAIGHT);
-                relax(col, row, 0, 1, STRAIGHT);
-                relax(col, row, 1, 1, DIAGONAL);
-                relax(col, row, -1, 1, DIAGONAL);
-            }
+    const int col = static_cast<int>(std::floor(point.x / CELL)), row = static_cast<int>(std::floor(point.y / CELL));
+    if (col >= 0 && col < WIDTH && row >= 0 && row < HEIGHT && _cells[static_cast<std::size_t>(row * WIDTH + col)] != 0) return 0;
+    // A few dozen way-points against a few thousand cells: nearest by looking at each.
+    float best = FAR;
+    for (int i : MarkedCells()) {
+        const Vector2 centre = CellCentre(i % WIDTH, i / WIDTH);
+        best = std::min(best, (centre.x - point.x) * (centre.x - point.x) + (centre.y - point.y) * (centre.y - point.y));
+    }
+    return std::sqrt(best);
+}
+
+const std::vector<int>& CanvasMask::MarkedCells() const {
+    if (static_cast<int>(_marked.size()) != _count) {
+        _marked.clear();
+        for (int i = 0; i < WIDTH * HEIGHT; ++i) {
+            if (_cells[static_cast<std::size_t>(i)] != 0) _marked.push_back(i);
         }
     }
-    // From the point's own cell: a point on a marked cell is on the drawing.
-    const int col = std::clamp(static_cast<int>(point.x / CELL), 0, WIDTH - 1);
-    const int row = std::clamp(static_cast<int>(point.y / CELL), 0, HEIGHT - 1);
-    const float outside = std::max({0.0f, -point.x, point.x - 1080.0f, -point.y, point.y - 1920.0f});
-    return _distance[static_cast<std::size_t>(row * WIDTH + col)] * CELL + outside;
+    return _marked;
 }
 
 }  // namespace app

@@ -41,8 +41,8 @@ public:
     int CountInside(const Corners& quad) const;
     // The bounding box of the marked cells in canvas units; none when nothing is marked.
     std::optional<engine::Rect> Bounds() const;
-    // Canvas units from `point` to the centre of the nearest marked cell (a large number when
-    // nothing is marked).
+    // Canvas units from `point` to the nearest marked cell: 0 on one, else to its centre (a large
+    // number when nothing is marked).
     float DistanceTo(engine::Vector2 point) const;
     // Where a quadrilateral's corners lie for a rect's fractions (u, v): 0,0 lower-left, 1,1
     // upper-right.
@@ -52,9 +52,10 @@ public:
 private:
     void Mark(int col, int row);
     std::vector<std::uint8_t> _cells = std::vector<std::uint8_t>(static_cast<std::size_t>(WIDTH * HEIGHT), 0);
+    // The marked cells' indices, listed again when cells were marked since.
+    const std::vector<int>& MarkedCells() const;
     int _count = 0;
-    // Distances to the nearest marked cell, in cells, computed on the first DistanceTo.
-    mutable std::vector<float> _distance;
+    mutable std::vector<int> _marked;
 };
 
 }  // namespace app

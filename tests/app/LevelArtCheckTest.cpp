@@ -67,7 +67,7 @@ const ArtCase ART_CASES[] = {
      "the solved picture adds nothing inside the target"},
     {"HintBesideThePole",
      R"("Hint": {"components": [{"type": "HintPoints", "points": [[540, 1300], [620, 960], [540, 620]]}]})",
-     "hint way-point 2 lies 68 units off the solved thing (GroupPuzzleResult/Pole), at most 48 allowed"},
+     "hint way-point 2 lies 66 units off the solved thing (GroupPuzzleResult/Pole), at most 48 allowed"},
     {"APictureCutOffByItsFrame",
      R"("GroupPuzzleMain": {"addChildren": [{"name": "Bush", "rect": {"anchor": [0, 0], "position": [300, 600], "size": [200, 200]}, "components": [{"type": "Image", "sprite": "Test/cut"}]}]})",
      "picture GroupPuzzleMain/Bush (Test/cut) is cut off by its frame: its drawing runs 20 % past its right edge"},
