@@ -99,17 +99,31 @@ float LevelPrompt::FontSizeFor(const std::string& prompt) {
 bool LevelPrompt::Fits(const std::string& prompt) { return TextWidth(prompt, MIN_FONT_SIZE) + 2 * PADDING <= MAX_WIDTH; }
 
 engine::Vector2 LevelPrompt::Place(const std::optional<engine::Rect>& target, float width) {
-    const engine::Vector2 top{CANVAS_WIDTH / 2, CANVAS_HEIGHT - HUD_TOP_BAR - GAP - HEIGHT / 2};
-    const engine::Vector2 bottom{CANVAS_WIDTH / 2, HUD_BUTTONS_TOP + GAP + HEIGHT / 2};
+    const float topY = CANVAS_HEIGHT - HUD_TOP_BAR - GAP - HEIGHT / 2, bottomY = HUD_BUTTONS_TOP + GAP + HEIGHT / 2;
+    const engine::Vector2 top{CANVAS_WIDTH / 2, topY};
     if (!target) return top;
     // The target with a little room around it, so the pill never touches where the player draws.
     const engine::Rect around{target->x - GAP, target->y - GAP, target->width + 2 * GAP, target->height + 2 * GAP};
-    auto overlap = [&](engine::Vector2 centre) {
-        return OverlapArea(around, {centre.x - width / 2, centre.y - HEIGHT / 2, width, HEIGHT});
+    // Under the top bar: centred, else beside the target (within the free width under the bar);
+    // then above the bottom buttons, where it would cover the characters' feet.
+    const float low = CANVAS_WIDTH / 2 - MAX_WIDTH / 2 + width / 2, high = CANVAS_WIDTH / 2 + MAX_WIDTH / 2 - width / 2;
+    const engine::Vector2 candidates[] = {
+        top,
+        {std::clamp(around.x - width / 2, low, high), topY},
+        {std::clamp(around.xMax() + width / 2, low, high), topY},
+        {CANVAS_WIDTH / 2, bottomY},
     };
-    const float atTop = overlap(top);
-    if (atTop <= 0) return top;
-    return overlap(bottom) < atTop ? bottom : top;
+    engine::Vector2 best = top;
+    float bestOverlap = -1;
+    for (const engine::Vector2& centre : candidates) {
+        const float overlap = OverlapArea(around, {centre.x - width / 2, centre.y - HEIGHT / 2, width, HEIGHT});
+        if (overlap <= 0) return centre;
+        if (bestOverlap < 0 || overlap < bestOverlap) {
+            bestOverlap = overlap;
+            best = centre;
+        }
+    }
+    return best;
 }
 
 void LevelPrompt::Show(const std::string& prompt, const std::optional<engine::Rect>& target) {

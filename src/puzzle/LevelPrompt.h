@@ -16,9 +16,10 @@ class Text;
 class PuzzleObject;
 
 // The level's one-line prompt ("Give the snowman a nose") in a pill on the level canvas: it fades
-// in when the level starts and out when the level is won. It stands just under the HUD's top bar,
-// or just above the HUD's bottom buttons when the target reaches up there, so it covers neither
-// the HUD nor the place where the player draws; it never takes the pointer.
+// in when the level starts and out when the level is won. It stands just under the HUD's top bar
+// (beside the target when the target reaches up there), else just above the HUD's bottom
+// buttons, so it covers neither the HUD nor the place where the player draws; it never takes the
+// pointer.
 class LevelPrompt : public engine::Component {
 public:
     static constexpr float FONT_SIZE = 44;
