@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "levels/LevelSceneManager.h"
+#include "levels/PlayAgain.h"
 #include "platform/FullScreenAdOverlay.h"
 #include "platform/ProcessStats.h"
 #include "puzzle/GameController.h"
@@ -118,13 +119,8 @@ void AutoplayDriver::WaitForLevel() {
                 // A level of the order that takes no drawing is broken, not the end.
                 _expectedIndex = index + 1;
                 if (ReportUnplayed(index + 1, scene, "broken", "it takes no drawing")) SkipAhead();
-            } else if (_settings.levels == 0) {
-                // The coming-soon entry: nothing to draw.
-                engine::Log::Info("Autoplay: reached " + scene + "; done");
-                _phase = Phase::Done;
-            } else {
-                engine::Log::Info("Autoplay: " + scene + " has nothing to draw; skipping ahead");
-                SkipAhead();
+            } else if (controller != _ending.Get()) {
+                ReachEnding(*controller);
             }
             return;
         }
@@ -167,6 +163,32 @@ bool AutoplayDriver::ReportLevelsSkippedByTheFlow() {
     }
     _expectedIndex = index;
     return true;
+}
+
+void AutoplayDriver::ReachEnding(GameController& controller) {
+    // The coming-soon entry: nothing to draw. It ends a run without a number of levels; with one,
+    // its play-again control is pressed as a player would, and play goes on from the first level.
+    _ending = &controller;
+    _report.endingsReached += 1;
+    const std::string scene = _world.ActiveScene().Name();
+    if (_settings.levels == 0) {
+        engine::Log::Info("Autoplay: reached " + scene + ", the end of the order; done");
+        _phase = Phase::Done;
+        return;
+    }
+    auto* again = _world.FindObjectOfType<PlayAgain>();
+    auto* button = again != nullptr ? again->GetNode().GetComponent<engine::Button>() : nullptr;
+    if (button == nullptr) {
+        engine::Log::Error("Autoplay: " + scene + " offers no way back to the first level; skipping ahead");
+        SkipAhead();
+        return;
+    }
+    if (!CountSkip()) return;
+    engine::Log::Info("Autoplay: " + scene + " ends the order; pressing Play again");
+    _report.playedAgain += 1;
+    Tap(button->Transform().position());
+    _loadRequested = std::chrono::steady_clock::now();
+    _phaseStartTime = _world.Now();
 }
 
 bool AutoplayDriver::ReachesSurface(const GameController& controller) const {
@@ -281,16 +303,22 @@ void AutoplayDriver::EndLevel(const std::string& outcome) {
     _phaseStartTime = _world.Now();
 }
 
-void AutoplayDriver::SkipAhead() {
-    if (_phase == Phase::Done) return;
+bool AutoplayDriver::CountSkip() {
     LevelSceneManager* flow = LevelFlow();
-    // Each skip moves the flow one entry on: more skips in a row than the order has entries (one
-    // for an empty order, which only ever shows the coming-soon picture) find nothing to play.
+    // Each skip (or play-again) moves the flow one entry on: more in a row than the order has
+    // entries (one for an empty order, which only ever shows the coming-soon picture) find nothing
+    // to play.
     if (++_skipsInARow > (flow != nullptr ? flow->GetNumLevel() : 0)) {
         engine::Log::Error("Autoplay: the level order has no playable level; stopping");
         _phase = Phase::Done;
-        return;
+        return false;
     }
+    return true;
+}
+
+void AutoplayDriver::SkipAhead() {
+    if (_phase == Phase::Done || !CountSkip()) return;
+    LevelSceneManager* flow = LevelFlow();
     if (flow != nullptr) flow->SkipLevel();
     _loadRequested = std::chrono::steady_clock::now();
     _phase = Phase::WaitLevel;

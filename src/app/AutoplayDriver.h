@@ -52,12 +52,17 @@ private:
     bool AnswerPopup();
     void Tap(engine::Vector3 at);
     void WaitForLevel();
+    // The level order's end (nothing to draw): ends the run, or presses its play-again control.
+    void ReachEnding(GameController& controller);
     void StartLevel(GameController& controller);
     void DragStep();
     void WaitForVerdict();
     void Celebrate();
     void EndLevel(const std::string& outcome);
     // Moves on without a win: the next level through the level flow.
+    // Counts one more entry passed without playing; false (and the run done) when that is more
+    // entries than the order has.
+    bool CountSkip();
     void SkipAhead();
     // A level that could not be played is a failure of the run, with its name: one the driver
     // stands on (`outcome` "broken" or "timed out"), or one the level flow skipped on its way
@@ -77,6 +82,8 @@ private:
     engine::Ref<GameController> _controller;
     // The full-screen ad last counted, so that each one counts once however long it stays.
     engine::Ref<platform::FullScreenAdOverlay> _adCounted;
+    // The ending already answered (its scene stays until the next one has loaded).
+    engine::Ref<GameController> _ending;
     AutoplayReport::Level _level;
     std::vector<engine::Vector2> _stroke;
     std::size_t _strokeIndex = 0;

@@ -31,6 +31,9 @@ public:
     // Full-screen ads that came on screen during the run, by kind ("interstitial", "rewarded",
     // "rewarded_interstitial").
     std::map<std::string, int> adsShown{{"interstitial", 0}, {"rewarded", 0}, {"rewarded_interstitial", 0}};
+    // Times the run came to the end of the order (the coming-soon scene) and pressed its play-again.
+    int endingsReached = 0;
+    int playedAgain = 0;
     // Process start to the first frame in which the first level accepts a stroke.
     double firstAcceptingFrameSeconds = -1;
     // Game and wall time of play, from that frame to the end of the run.

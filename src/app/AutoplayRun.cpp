@@ -120,9 +120,13 @@ int RunAutoplay(engine::Application& application, const AutoplayOptions& options
     }
     std::printf("Autoplay: ads shown: %d interstitial, %d rewarded, %d rewarded interstitial\n",
                 report.adsShown["interstitial"], report.adsShown["rewarded"], report.adsShown["rewarded_interstitial"]);
-    std::printf("Autoplay: %d of %zu levels won; first playable frame %.3f s after start; %.1f game s in %.1f wall s (%.1fx)\n",
+    std::printf("Autoplay: %d of %zu levels won; first playable frame %.3f s after start; %.1f game s in %.1f wall s (%.1fx)",
                 report.Won(), report.levels.size(), report.firstAcceptingFrameSeconds, report.gameSeconds,
                 report.wallSeconds, report.GameSpeed());
+    if (report.endingsReached > 0) {
+        std::printf("; reached the end of the order %d time(s), played again from it %d time(s)", report.endingsReached, report.playedAgain);
+    }
+    std::printf("\n");
     std::fflush(stdout);
     if (!options.report.empty() && !report.Write(options.report)) {
         engine::Log::Error("Autoplay: could not write the report " + options.report);

@@ -182,7 +182,10 @@ bool LevelSceneManager::CalculateLevelCanGo(int level) {
 }
 
 void LevelSceneManager::CalculateCurrentLevel() {
-    if (_currentLevel < GetNumLevel() - 1) {
+    // The coming-soon place ends the order: the last entry, and with an order longer than the
+    // game's levels every index from MAX_LEVEL on (they all play the coming-soon scene). From
+    // there the next level is the first, so its play-again never walks through more endings.
+    if (_currentLevel < GetNumLevel() - 1 && _currentLevel < CONST::MAX_LEVEL) {
         _currentLevel += 1;
     } else {
         _currentLevel = 0;

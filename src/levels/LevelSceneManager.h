@@ -35,7 +35,8 @@ public:
     void GotoLevel(int level);
     // Makes the one-based `level` current without loading; false (nothing changes) when out of range.
     bool CalculateLevelCanGo(int level);
-    // Advance by one, wrapping to the first level after the last entry.
+    // Advance by one, wrapping to the first level after the last entry (or after index
+    // MAX_LEVEL, the coming-soon place of a longer order).
     void CalculateCurrentLevel();
     // Step back by one, wrapping to the last entry before the first.
     void CalculateReplay();

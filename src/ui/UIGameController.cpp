@@ -284,6 +284,15 @@ void UIGameController::SetUIOnTutorial() {
     SetShown(DescText, true);
 }
 
+void UIGameController::SetTutorialPrompt(const std::string& prompt) {
+    // The bubble's inner width and its largest and smallest type.
+    constexpr float BUBBLE_TEXT_WIDTH = 660, FONT_SIZE = 40, MIN_FONT_SIZE = 30;
+    if (!DescText) return;
+    DescText->SetText(prompt.empty() ? std::string(TUTORIAL_LINE) : prompt + "\n" + TUTORIAL_PROMPT_FOLLOW);
+    DescText->fontSize = FONT_SIZE;
+    while (DescText->fontSize > MIN_FONT_SIZE && DescText->preferredWidth() > BUBBLE_TEXT_WIDTH) DescText->fontSize -= 2;
+}
+
 void UIGameController::SetUIOnHint() {
     if (!BtnHint) return;
     BtnHint->SetInteractable(false);

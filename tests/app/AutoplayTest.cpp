@@ -68,6 +68,31 @@ TEST(AutoplayTest, FastAutoplayWinsTheFirstLevelsThroughThePointerAndReportsThem
     EXPECT_NE(prefs->find(R"(\"Gem\":280,)"), std::string::npos) << *prefs;
 }
 
+TEST(AutoplayTest, AtTheEndOfTheOrderAutoplayPressesPlayAgainAndWinsLevelOneAgain) {
+    test::TempDir dir;
+    // A player on the last level, who has answered the consent popup.
+    std::filesystem::create_directories(dir.Path() / "data");
+    std::ofstream(dir.Path() / "data" / "prefs.json") << R"({"UserData": "{\"CurrentLevel\":429,\"Gem\":250,\"IsFirstOpen\":false,\"IsAcceptGDPR\":true}"})";
+    auto report = dir.Path() / "report.json";
+    BinaryRun run = RunBinary("--autoplay --fast --levels 2 --data-dir " + (dir.Path() / "data").string() + " --report " + report.string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    auto text = engine::ReadFileText(report);
+    ASSERT_TRUE(text);
+    auto json = nlohmann::json::parse(*text);
+    ASSERT_EQ(json["levels"].size(), 2u);
+    EXPECT_EQ(json["levels"][0]["name"], "Level430");
+    EXPECT_EQ(json["levels"][1]["name"], "Level1");
+    EXPECT_EQ(json["levels"][1]["number"], 1);
+    EXPECT_EQ(json["levels_won"], 2);
+    EXPECT_EQ(json["endings_reached"], 1);
+    EXPECT_EQ(json["played_again"], 1);
+    EXPECT_NE(run.output.find("reached the end of the order 1 time(s), played again from it 1 time(s)"), std::string::npos) << run.output;
+    // The way back logs the start of level 1 as every level start does.
+    auto events = engine::ReadFileText(dir.Path() / "data" / "analytics.jsonl");
+    ASSERT_TRUE(events);
+    EXPECT_NE(events->find("tutorial_begin"), std::string::npos);
+}
+
 TEST(AutoplayTest, AutoplayInRealTimeReportsHowLongFramesTookToDraw) {
     test::TempDir dir;
     auto report = dir.Path() / "report.json";

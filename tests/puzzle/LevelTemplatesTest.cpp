@@ -67,6 +67,8 @@ const RuleCase RULE_CASES[] = {
     {"RootScaledToNothing", R"("": {"rect": {"scale": [0, 0]}})", "the target rectangle has no area"},
     {"HintOffCanvas", R"("Hint": {"components": [{"type": "HintPoints", "points": [[540, 900], [540, 5000]]}]})",
      "(tree) Street/Hint/P2: a hint way-point lies off"},
+    {"PromptOnTwoLines", R"("": {"components": [{"type": "PuzzleObject", "Prompt": "Give the sky\nits sun"}]})",
+     "/overrides//components/0/Prompt: must be one line of text"},
     {"ZeroSizeFactor", R"("": {"components": [{"type": "PuzzleObject", "MultiScoreSize": 0}]})", "MultiScoreSize: out of range"},
 };
 
