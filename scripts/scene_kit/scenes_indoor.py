@@ -1,0 +1,264 @@
+"""Indoor scenes: rooms, shops and halls."""
+from . import backdrops as bd
+from . import props as pr
+from .registry import scene
+from .scene import Scene
+
+
+@scene
+def classroom():
+    a = bd.room('#f3ead2', 560, 'wood', 'planks')
+    a.rect(300, 980, 700, 420, '#c98a4b', '#7a4a22', 6, r=8)
+    a.rect(324, 1004, 652, 372, '#3f6b55', False)
+    a.line([(360, 1300), (520, 1300)], '#eef5ee', 6)
+    a.line([(360, 1240), (600, 1240)], '#eef5ee', 6)
+    a.line([(360, 1060), (470, 1060)], '#eef5ee', 6)
+    a.rect(320, 990, 120, 14, '#ffffff', '#c9c9c9', 3)
+    a.rect(60, 1020, 190, 280, '#fffaf0', '#c9b89a', 6)
+    a.segments([((80, y), (230, y)) for y in (1260, 1220, 1180)], '#d6cbb5', 5)
+    pr.desk(a, 810, 560, 380)
+    pr.books(a, 650, 838, 3)
+    s = Scene('classroom', a)
+    f = s.front_art()
+    f.rect(880, 838, 70, 90, '#3f8fd8', '#245a8c', 5, r=8)
+    s.char('boy', 170, 420).char('woman', 520, 400, result='woman_clap')
+    s.thing('clock', 'clock', 170, 1470, 170, prompt='The classroom clock is gone')
+    s.thing('tick', 'tick', 800, 1130, 170, 210, prompt='Mark the right answer with a tick')
+    s.thing('star', 'star', 155, 1090, 120, prompt='The best pupil needs a gold star')
+    s.thing('pencil', 'pencil', 915, 1000, 26, 220, prompt='The pencil cup is empty')
+    return s
+
+
+@scene
+def pantry():
+    a = bd.room('#e8f1e4', 460, 'tiles', 'tiles')
+    for y in (1110, 1330):
+        pr.wall_shelf(a, 540, y, 860)
+    pr.jar(a, 180, 872, 120, '#f5a742', '#e8553e')
+    pr.jar(a, 300, 872, 90, '#e8553e', '#3f8fd8')
+    pr.bottle(a, 460, 872, 150, '#7cc26a')
+    pr.bottle(a, 560, 872, 120, '#9b7fd1')
+    pr.jar(a, 860, 1132, 130, '#ffd25a', '#7cc26a')
+    pr.jar(a, 200, 1352, 100, '#f48fb1', '#9b7fd1')
+    pr.jar(a, 330, 1352, 120, '#7cc26a', '#ffd25a')
+    s = Scene('pantry', a)
+    s.char('cat', 260, 460).char('guy', 880, 400, result='guy_wave')
+    s.thing('shelf', 'shelf', 480, 861, 760, 22, prompt='The bottom shelf fell down')
+    s.thing('cheese', 'cheese', 330, 1215, 170, prompt='A wedge of cheese belongs on the shelf')
+    s.thing('orange', 'orange', 640, 1200, 130, prompt='The fruit shelf needs an orange')
+    s.thing('plate', 'plate', 720, 1445, 180, prompt='The top shelf is missing its plate', food='cake')
+    return s
+
+
+@scene
+def bedroom():
+    a = bd.room('#dfe7f6', 560, 'carpet', 'dots')
+    pr.window_frame(a, 620, 1080, 300, 300, 'night')
+    pr.curtain(a, 580, 1060, 90, 380, '#f48fb1')
+    pr.curtain(a, 960, 1060, -90, 380, '#f48fb1')
+    pr.bed(a, 380, 560, 560, '#3f8fd8', pillow=False)
+    a.rect(760, 560, 170, 200, '#c98a4b', '#7a4a22', 6, r=8)
+    a.rect(826, 760, 40, 90, '#ffd25a', '#c99a1c', 4)
+    a.poly([(796, 850), (896, 850), (876, 930), (816, 930)], '#fff3b0', '#e0c35a', 5)
+    s = Scene('bedroom', a)
+    s.char('boy', 430, 700, result='wave').char('cat', 880, 870)
+    s.thing('pillow', 'heart_pillow', 220, 800, 150, prompt='The bed needs a heart pillow')
+    s.thing('picture', 'painting', 260, 1320, 280, 210, prompt='The picture is missing from the wall')
+    s.thing('rail', 'bar', 770, 1462, 400, 18, prompt='The curtains have no rail to hang from', colour='#c98a4b')
+    s.thing('moon', 'moon', 820, 1300, 96, prompt='No moon in the window tonight')
+    return s
+
+
+def bookcase(a, x0, x1, y0, rows=(760, 1000, 1240), colour='#a86f3a', skip=()):
+    a.rect(x0 - 20, y0, x1 - x0 + 40, rows[-1] + 200 - y0, shade_(colour), None, 6)
+    for i, y in enumerate(rows):
+        if i in skip:
+            continue
+        a.rect(x0 - 20, y, x1 - x0 + 40, 22, colour, None, 5)
+    for i, y in enumerate(rows):
+        x = x0 + 10
+        k = 0
+        while x < x1 - 40:
+            w = 30 + (k * 13) % 16
+            hh = 120 + (k * 29) % 50
+            a.rect(x, y + 22, w, hh, BOOK_COLOURS[(k + i) % len(BOOK_COLOURS)], None, 4, r=3)
+            x += w + 6
+            k += 1
+
+
+BOOK_COLOURS = ('#e8553e', '#3f8fd8', '#ffd25a', '#7cc26a', '#9b7fd1', '#f48fb1', '#f5a742')
+
+
+def shade_(c):
+    from .svg import shade
+    return shade(c, 0.25)
+
+
+@scene
+def library():
+    a = bd.room('#efe3cf', 520, 'wood', 'stripes')
+    bookcase(a, 560, 1000, 520, rows=(620, 860, 1100))
+    pr.table(a, 300, 420, 380, 240, '#c98a4b')
+    pr.chair(a, 120, 420, '#e8553e')
+    s = Scene('library', a)
+    s.char('woman', 260, 360, result='woman_wave').char('cat', 860, 1122)
+    s.thing('book', 'book', 300, 718, 170, 90, prompt='The reading table needs a book', colour='#e8553e')
+    s.thing('globe', 'planet', 250, 1280, 150, prompt='The globe is missing from the wall', colour='#5bb8e0')
+    s.thing('clock', 'clock', 780, 1470, 150, prompt='The library clock has gone')
+    s.thing('shelf', 'shelf', 780, 1351, 440, 22, prompt='The top shelf is missing')
+    return s
+
+
+@scene
+def musicroom():
+    a = bd.room('#f4e1e8', 540, 'wood', 'dots')
+    a.rect(600, 540, 400, 300, '#3a3a44', '#22222a', 6, r=10)
+    a.rect(620, 800, 360, 60, '#ffffff', '#9aa6b2', 4)
+    a.segments([((x, 804), (x, 856)) for x in range(650, 980, 30)], '#9aa6b2', 3)
+    a.dots([(x, 840) for x in range(665, 980, 60)], 8, '#3a3a44')
+    a.line([(160, 540), (230, 900)], '#8a97a6', 8)
+    a.line([(300, 540), (230, 900)], '#8a97a6', 8)
+    a.rect(110, 900, 240, 14, '#8a97a6', None, 4)
+    s = Scene('musicroom', a)
+    s.char('boy', 480, 440, result='wave').char('guy', 870, 440, result='guy_clap')
+    s.thing('drum', 'drumhead', 230, 1060, 260, prompt='The drum has no drumhead')
+    s.thing('triangle', 'music_triangle', 800, 1300, 180, prompt='The band needs a triangle')
+    s.thing('record', 'record', 300, 1420, 180, prompt='A record for the wall')
+    s.thing('flute', 'flute', 800, 960, 260, 26, prompt='A flute for the piano top')
+    return s
+
+
+@scene
+def office():
+    a = bd.room('#e6eef2', 520, 'carpet', 'plain')
+    a.rect(80, 1100, 420, 320, '#c98a4b', '#7a4a22', 6, r=6)
+    a.rect(100, 1120, 380, 280, '#e3c49a', False)
+    a.dots([(140, 1380), (440, 1380)], 8, '#e8553e')
+    pr.desk(a, 680, 520, 560)
+    a.rect(660, 798, 40, 80, '#4a4f5c', None, 5)
+    a.rect(600, 798, 160, 16, '#4a4f5c', None, 5, r=6)
+    pr.plant(a, 930, 800, 0.8)
+    s = Scene('office', a)
+    s.char('woman', 330, 420, result='woman_b').char('cat', 900, 420)
+    s.thing('screen', 'screen', 680, 1010, 300, 210, prompt='The computer has no screen')
+    s.thing('note', 'sticky_note', 200, 1240, 110, prompt='A sticky note for the board')
+    s.thing('tick', 'tick', 380, 1250, 110, 140, prompt='Tick the finished job on the board')
+    s.thing('lamp', 'lamp_globe', 860, 1440, 140, prompt='The ceiling light is gone')
+    return s
+
+
+@scene
+def laundry():
+    a = bd.room('#e3f0f6', 520, 'tiles', 'tiles')
+    for x in (180, 480):
+        a.rect(x - 130, 520, 260, 320, '#ffffff', '#9fb6cf', 6, r=18)
+        a.rect(x - 110, 800, 120, 24, '#d5dde6', False, r=6)
+        a.circle(x + 80, 812, 10, '#7cc26a', False)
+    a.circle(480, 660, 88, '#dff3fb', '#9fb6cf', 6)
+    a.poly([(700, 520), (980, 520), (1000, 700), (680, 700)], '#c98a4b', '#7a4a22', 6)
+    a.segments([((700, y), (990, y)) for y in (580, 640)], '#a86f3a', 5)
+    a.poly([(720, 700), (780, 760), (860, 720), (930, 770), (970, 700)], '#f48fb1', '#c2577f', 5, smooth=True)
+    a.line([(620, 1380), (620, 1440)], '#8a97a6', 6)
+    s = Scene('laundry', a)
+    s.char('dog', 620, 380, scale=0.8)
+    s.thing('door', 'porthole', 180, 660, 190, prompt='The washing machine has no door')
+    s.thing('handle', 'basket_handle', 840, 800, 300, 150, prompt='The laundry basket has lost its handle')
+    s.thing('window', 'window', 330, 1280, 320, 240, prompt='The laundry room has no window')
+    s.thing('towel', 'towel', 820, 1300, 220, 150, prompt='A fresh towel for the hook')
+    return s
+
+
+@scene
+def hospital():
+    a = bd.room('#e4f3ee', 520, 'tiles', 'plain')
+    a.rect(60, 520, 520, 40, '#b8c2cc', '#7d8a99', 5)
+    a.rect(80, 560, 480, 140, '#ffffff', '#9fb6cf', 6, r=16)
+    a.rect(80, 560, 30, 320, '#b8c2cc', '#7d8a99', 5)
+    a.rect(120, 700, 140, 70, '#ffffff', '#9fb6cf', 5, r=24)
+    a.rect(620, 980, 360, 260, '#4a4f5c', '#2c3038', 6, r=14)
+    a.rect(644, 1004, 312, 212, '#1f3b33', False, r=6)
+    a.rect(780, 520, 40, 460, '#9aa6b2', '#6b7785', 5)
+    a.rect(940, 1500, 20, 60, '#8a97a6', None, 4)
+    s = Scene('hospital', a)
+    s.char('boy', 260, 700, result='wave').char('woman', 900, 380, result='woman_wave')
+    s.thing('heartbeat', 'heartbeat', 800, 1110, 240, 140, prompt='The heart monitor shows no heartbeat')
+    s.thing('stethoscope', 'stethoscope', 950, 1420, 110, 150, prompt='The doctor hung up no stethoscope')
+    s.thing('sign', 'sign', 300, 1330, 260, 190, prompt='The hospital sign is missing', colour='#e8553e', icon='cross')
+    s.thing('thermometer', 'thermometer', 150, 860, 24, 200, prompt='Take his temperature')
+    return s
+
+
+@scene
+def sciencelab():
+    a = bd.room('#e9eef6', 520, 'check', 'tiles')
+    pr.counter(a, 40, 1040, 520, 300, '#b8c2cc', '#4a4f5c')
+    a.rect(140, 844, 16, 160, '#9aa6b2', None, 4)
+    a.rect(110, 1000, 80, 16, '#9aa6b2', None, 4, r=6)
+    a.rect(600, 844, 100, 120, '#e3f2f8', '#7fa8c0', 5, r=8)
+    a.rect(606, 850, 88, 60, '#f48fb1', False, r=6)
+    pr.window_frame(a, 620, 1200, 320, 280, 'sky')
+    s = Scene('sciencelab', a)
+    s.char('guy', 160, 380, result='guy_clap').char('cat', 880, 844, flip=True)
+    s.thing('flask', 'flask', 420, 960, 200, 190, prompt='The experiment needs a flask', colour='#9b7fd1')
+    s.thing('magnet', 'magnet', 820, 950, 170, 130, prompt='The paper clips need a magnet')
+    s.thing('bubble', 'bubble', 420, 1240, 130, prompt='The potion should make a bubble')
+    s.thing('tube', 'thermometer', 150, 1130, 26, 220, prompt='A test tube for the stand', colour='#7cc26a')
+    return s
+
+
+@scene
+def museum():
+    a = bd.room('#efe6f4', 520, 'check', 'plain')
+    for x in (220, 780):
+        a.rect(x - 110, 520, 220, 280, '#ffffff', '#b9b3c6', 6)
+        a.rect(x - 130, 800, 260, 30, '#e8e1f0', '#b9b3c6', 5)
+    a.rect(120, 1460, 840, 16, '#d6cbe0', False)
+    a.rect(790, 1230, 180, 200, '#fffaf0', '#b9b3c6', 6)
+    s = Scene('museum', a)
+    s.char('woman', 500, 380, result='woman_clap').char('boy', 640, 400, result='wave')
+    s.thing('crown', 'crown', 220, 920, 200, 110, prompt='The royal crown has been taken')
+    s.thing('fossil', 'fossil', 780, 950, 200, prompt='The fossil case is empty')
+    s.thing('painting', 'painting', 470, 1240, 380, 280, prompt='The famous painting is gone', colour='#d9a441')
+    s.thing('badge', 'badge', 880, 1330, 130, prompt='The sheriff star is missing from its case')
+    return s
+
+
+@scene
+def barbershop():
+    a = bd.room('#fbeee0', 520, 'check', 'stripes')
+    a.rect(280, 520, 30, 200, '#4a4f5c', None, 5)
+    a.rect(170, 700, 250, 60, '#e8553e', '#9c3322', 6, r=16)
+    a.rect(170, 740, 40, 230, '#e8553e', '#9c3322', 6, r=12)
+    a.rect(600, 900, 420, 30, '#f4f1ea', '#9aa6b2', 5)
+    pr.bottle(a, 660, 930, 110, '#3f8fd8')
+    pr.bottle(a, 730, 930, 90, '#7cc26a')
+    s = Scene('barbershop', a)
+    s.char('guy', 330, 740 - 20, scale=0.7, result='guy_wave').char('woman', 760, 380, result='woman_wave')
+    s.thing('mirror', 'mirror', 800, 1240, 300, prompt='The barber needs a mirror')
+    s.thing('pole', 'barber_pole', 110, 1150, 60, 380, prompt='The shop has no barber pole')
+    s.thing('sign', 'poster', 420, 1420, 300, 180, prompt='The price board is missing', colour='#3f8fd8', icon='star')
+    return s
+
+
+@scene
+def toyshop():
+    a = bd.room('#fdf1c9', 520, 'wood', 'stripes')
+    for y in (900, 1200):
+        pr.wall_shelf(a, 540, y, 920)
+    a.rect(140, 922, 110, 110, '#7cc26a', '#4f8a3a', 5, r=10)
+    a.circle(780, 990, 60, '#f48fb1', '#c2577f', 5)
+    a.rect(560, 1222, 150, 70, '#e8553e', '#9c3322', 5, r=14)
+    a.circle(590, 1222, 20, '#3a3a44', False)
+    a.circle(680, 1222, 20, '#3a3a44', False)
+    a.poly([(200, 1222), (360, 1222), (330, 1170 + 110), (230, 1170 + 110)], '#3f8fd8', '#245a8c', 5)
+    a.rect(276, 1280, 8, 190, '#a86f3a', None, 3)
+    a.circle(880, 1330, 50, '#9b7fd1', '#5f4a91', 5)
+    a.circle(880, 1330, 14, '#5f4a91', False)
+    a.rect(860, 1556, 40, 16, '#8a97a6', None, 4, r=6)
+    s = Scene('toyshop', a)
+    s.char('boy', 300, 420, result='wave').char('guy', 820, 400, result='guy_wave')
+    s.thing('ball', 'beachball', 480, 990, 150, prompt='The toy shop has no ball')
+    s.thing('dice', 'dice', 960, 972, 110, prompt='A big dice for the shelf')
+    s.thing('sail', 'sail', 280, 1378, 130, 160, prompt='The toy boat needs a sail')
+    s.thing('string', 'string', 880, 1470, 6, 170, prompt='The yo-yo has no string')
+    return s
