@@ -1684,3 +1684,94 @@ def towel(a, box, pts, colour):
     fill = _c(colour, '#7cc6e8')
     a.rect(x0, y0, w, h, fill, None, 6, r=10)
     a.segments([((x0 + 8, y0 + h * k), (x0 + w - 8, y0 + h * k)) for k in (0.2, 0.3, 0.7, 0.8)], tint(fill, 0.45), 6)
+
+
+@thing('circle')
+def lilypad(a, box, pts, colour):
+    x0, y0, w, h = box
+    cx, cy, r = x0 + w / 2, y0 + h / 2, w / 2
+    fill = _c(colour, '#6aa84f')
+    a.circle(cx, cy, r - 3, fill)
+    a.poly([(cx, cy), (cx + r * 0.2, cy + r), (cx + r * 0.7, cy + r * 0.72)], '#5d9bd0', False)
+    a.segments([((cx, cy), (cx + r * 0.7 * math.cos(t), cy + r * 0.7 * math.sin(t))) for t in (2.5, 3.6, 4.8, 6.0)], shade(fill, 0.15), 5)
+    a.circle(cx - r * 0.3, cy - r * 0.1, r * 0.18, '#f48fb1', '#c2577f', 4)
+
+
+@thing('circle')
+def ice_hole(a, box, pts, colour):
+    x0, y0, w, h = box
+    cx, cy, r = x0 + w / 2, y0 + h / 2, w / 2
+    a.circle(cx, cy, r - 3, _c(colour, '#2a6f9e'), '#bcd6ea', 8)
+    a.line([(cx - r * 0.4, cy + r * 0.2), (cx - r * 0.1, cy + r * 0.4)], '#5ba6d4', 8)
+
+
+@thing('circle')
+def tennis_ball(a, box, pts, colour):
+    x0, y0, w, h = box
+    cx, cy, r = x0 + w / 2, y0 + h / 2, w / 2
+    a.circle(cx, cy, r - 3, _c(colour, '#d7e84a'), '#8fa022')
+    a.line([(cx - r * 0.9, cy + r * 0.3), (cx - r * 0.2, cy + r * 0.05), (cx + r * 0.2, cy - r * 0.5), (cx + r * 0.5, cy - r * 0.8)], WHITE, 6, smooth=True)
+    a.line([(cx - r * 0.3, cy + r * 0.9), (cx + r * 0.2, cy + r * 0.4), (cx + r * 0.9, cy + r * 0.3)], WHITE, 6, smooth=True)
+
+
+@thing('circle')
+def baseball(a, box, pts, colour):
+    x0, y0, w, h = box
+    cx, cy, r = x0 + w / 2, y0 + h / 2, w / 2
+    a.circle(cx, cy, r - 3, WHITE, '#b9c7d3')
+    for d in (-1, 1):
+        a.line([(cx + d * r * 0.55, cy + r * 0.8), (cx + d * r * 0.35, cy), (cx + d * r * 0.55, cy - r * 0.8)], _c(colour, '#e8553e'), 5, smooth=True)
+
+
+@thing('square')
+def base_pad(a, box, pts, colour):
+    x0, y0, w, h = box
+    a.rect(x0, y0, w, h, _c(colour, WHITE), '#b9c7d3', 6, r=6)
+    a.rect(x0 + w * 0.15, y0 + h * 0.15, w * 0.7, h * 0.7, None, '#e3e8ee', 5, r=4)
+
+
+@thing('square')
+def square_sail(a, box, pts, colour):
+    x0, y0, w, h = box
+    fill = _c(colour, '#fffaf0')
+    a.poly([(x0, y0), (x0 - w * 0.04, y0 + h / 2), (x0, y0 + h), (x0 + w, y0 + h), (x0 + w * 1.04, y0 + h / 2), (x0 + w, y0)], fill, '#c9b89a', 6, smooth=False)
+    a.line([(x0 + w * 0.3, y0 + h * 0.2), (x0 + w * 0.3, y0 + h * 0.8)], '#e6dcc8', 6)
+    a.line([(x0 + w * 0.7, y0 + h * 0.2), (x0 + w * 0.7, y0 + h * 0.8)], '#e6dcc8', 6)
+
+
+@thing('rectangle')
+def pirate_flag(a, box, pts, colour):
+    x0, y0, w, h = box
+    a.rect(x0, y0, w, h, _c(colour, '#3a3a44'), '#22222a', 6, r=3)
+    cx, cy = x0 + w / 2, y0 + h * 0.58
+    a.circle(cx, cy, h * 0.2, WHITE, False)
+    a.dots([(cx - h * 0.08, cy), (cx + h * 0.08, cy)], h * 0.05, '#3a3a44')
+    a.line([(cx - w * 0.22, y0 + h * 0.18), (cx + w * 0.22, y0 + h * 0.36)], WHITE, 8)
+    a.line([(cx + w * 0.22, y0 + h * 0.18), (cx - w * 0.22, y0 + h * 0.36)], WHITE, 8)
+
+
+@thing('horizontal')
+def arrow(a, box, pts, colour):
+    x0, y0, w, h = box
+    a.rect(x0 + w * 0.12, y0 + h * 0.3, w * 0.8, h * 0.4, '#c98a4b', '#7a4a22', 4, r=3)
+    a.poly([(x0 + w, y0 + h / 2), (x0 + w * 0.9, y0 + h * 1.2), (x0 + w * 0.9, y0 - h * 0.2)], '#b8c2cc', '#7d8a99', 4)
+    for dy in (1, -1):
+        a.poly([(x0, y0 + h / 2), (x0 + w * 0.16, y0 + h / 2), (x0 + w * 0.2, y0 + h / 2 + dy * h * 0.9), (x0 + w * 0.06, y0 + h / 2 + dy * h * 0.9)], _c(colour, '#e8553e'), None, 4)
+
+
+@thing('arc')
+def flower_arch(a, box, pts, colour):
+    outlined(a, pts, '#6aa84f', 22, smooth=True)
+    cols = ['#f48fb1', WHITE, '#ffd25a', '#e8553e']
+    for i, p in enumerate(pts[1:-1]):
+        a.circle(p[0], p[1], 18, _c(colour, cols[i % 4]) if i % 2 else cols[i % 4], shade(cols[i % 4]), 4)
+
+
+@thing('arc')
+def hive(a, box, pts, colour):
+    x0, y0, w, h = box
+    fill = _c(colour, '#f2c14e')
+    a.poly(pts, fill, '#b8902e')
+    for k in (0.3, 0.55, 0.8):
+        a.line([(x0 + w * (0.5 - 0.5 * math.sqrt(max(0, 1 - k * k))) + 6, y0 + h * k), (x0 + w * (0.5 + 0.5 * math.sqrt(max(0, 1 - k * k))) - 6, y0 + h * k)], '#d9a432', 6)
+    a.ellipse(x0 + w / 2, y0 + h * 0.18, w * 0.1, h * 0.1, '#6b4226', False)
