@@ -119,3 +119,231 @@ def veggarden():
     s.thing('worm', 'worm', 860, 420, 200, 80, prompt='The bird is looking for a worm')
     s.thing('sun', 'sun', 250, 1400, 180, prompt='The vegetables need sunshine')
     return s
+
+
+@scene
+def beachhut():
+    a = bd.outdoor('day', 560, 'sand', hill=False, seed=21)
+    bd.sea(a, 900, '#5bb8e0')
+    bd.ground(a, 560, 'sand', seed=22)
+    a.rect(560, 560, 380, 420, '#ffffff', '#b9b3a6', 6)
+    for x in range(580, 940, 80):
+        a.rect(x, 564, 40, 412, '#7fc3e3', False)
+    a.rect(690, 560, 120, 200, '#c98a4b', '#7a4a22', 6, r=8)
+    a.rect(540, 540, 420, 30, '#c98a4b', '#7a4a22', 5)
+    pr.tree(a, 140, 560, 1.0, 'palm')
+    s = Scene('beachhut', a)
+    s.char('woman', 380, 360, result='woman_wave').char('dog', 180, 360, scale=0.75)
+    s.thing('roof', 'roof', 750, 1080, 460, 200, prompt='The beach hut has no roof', colour='#e8553e')
+    s.thing('buoy', 'lifebuoy', 850, 860, 120, prompt='A lifebuoy for the hut wall')
+    s.thing('towel', 'towel', 520, 420, 240, 110, prompt='A towel to lie on', colour='#f48fb1')
+    s.thing('gull', 'gull', 380, 1380, 170, 120, prompt='A gull should fly over the sea')
+    return s
+
+
+@scene
+def sandcastle():
+    a = bd.outdoor('day', 640, 'sand', hill=False, seed=23)
+    bd.sea(a, 980, '#4aa6d4')
+    bd.ground(a, 640, 'sand', seed=24)
+    a.rect(300, 560, 480, 260, '#e8c98a', '#b8965a', 6)
+    for x in (300, 780):
+        a.rect(x - 70, 560, 140, 420, '#e8c98a', '#b8965a', 6)
+    a.segments([((x, 980), (x + 28, 980)) for x in (234, 294, 784, 844)], '#e8c98a', 30)
+    a.poly([(490, 560), (590, 560), (590, 680), (490, 680)], '#b8965a', False)
+    a.poly([(850, 580), (990, 580), (1010, 700), (830, 700)], '#e8553e', '#9c3322', 6)
+    a.line([(300, 980), (300, 1210)], '#a86f3a', 8)
+    s = Scene('sandcastle', a)
+    s.char('boy', 150, 400, result='wave').char('cat', 960, 400, flip=True)
+    s.thing('flag', 'flag', 362, 1170, 110, 70, prompt='The castle tower needs a flag', colour='#3f8fd8', second='#ffd25a')
+    s.thing('shell', 'shell', 540, 1000, 150, prompt='Decorate the castle with a shell')
+    s.thing('handle', 'basket_handle', 920, 760, 180, 110, prompt='The bucket has no handle', colour='#ffd25a')
+    s.thing('starfish', 'starfish', 780, 420, 130, prompt='A starfish for the sand')
+    return s
+
+
+@scene
+def skislope():
+    a = bd.outdoor('snowy', 700, 'snow', seed=25)
+    pr.mountain_range(a, 700, '#c4d2e6', ((200, 600), (700, 820)))
+    bd.ground(a, 700, 'snow', seed=26)
+    for x, s_ in ((90, 0.8), (980, 0.9), (880, 0.6)):
+        pr.tree(a, x, 620, s_, 'pine')
+    a.line([(-10, 1250), (1090, 1450)], '#4a4f5c', 5)
+    a.rect(497, 980, 140, 80, '#e8553e', '#9c3322', 5, r=10)
+    a.rect(497, 1060, 20, 80, '#e8553e', '#9c3322', 5, r=6)
+    s = Scene('skislope', a)
+    s.char('guy', 300, 420, result='guy_wave').char('dog', 720, 420, scale=0.75)
+    s.thing('pine', 'pine', 380, 980, 200, 220, prompt='The slope needs one more pine tree')
+    s.thing('hanger', 'rope', 567, 1200, 16, 270, prompt='The lift chair hangs from nothing', colour='#8a97a6')
+    s.thing('sun', 'sun', 240, 1440, 160, prompt='Bring the sun out for the skiers')
+    s.thing('flag', 'flag', 860, 1050, 120, 80, prompt='The finish has no flag', colour='#3f8fd8')
+    return s
+
+
+@scene
+def arctic():
+    a = bd.outdoor('night', 620, 'snow', hill=False, seed=27)
+    a.rect(-10, 620, 1100, 90, '#2f5f8a', '#244a6e', 5)
+    a.poly([(-10, 700), (260, 700), (300, 760), (-10, 780)], '#e3edf6', '#b9cde0', 5)
+    pr.penguin(a, 790, 440, 0.9)
+    pr.penguin(a, 900, 430, 0.7)
+    a.line([(260, 600), (420, 980)], '#a86f3a', 10)
+    s = Scene('arctic', a)
+    s.char('guy', 170, 420, result='guy_wave')
+    s.thing('aurora', 'ribbon', 540, 1400, 720, 220, prompt='The polar sky is waiting for the northern lights', colour='#7ce8b0')
+    s.thing('hole', 'ice_hole', 430, 470, 170, prompt='Cut a hole in the ice to fish')
+    s.thing('line', 'thread', 420, 800, 6, 340, prompt='The fishing rod has no line')
+    s.thing('star', 'star', 820, 1130, 150, prompt='A bright star over the ice')
+    return s
+
+
+@scene
+def jungle():
+    a = bd.outdoor('day', 520, 'grass', hill=False, seed=28)
+    a.rect(-10, 520, 1100, 1500, '#bfe3b0', False)
+    for x, s_ in ((90, 1.3), (1000, 1.4)):
+        a.rect(x - 40, 520, 80, 1100, '#8a5a2e', '#6b4226', 6, r=10)
+    a.rect(-10, 1460, 1100, 40, '#8a5a2e', '#6b4226', 6, r=16)
+    a.rect(620, 950, 470, 34, '#8a5a2e', '#6b4226', 6, r=14)
+    for x in range(0, 1100, 140):
+        a.circle(x, 1640, 150, '#4f9a5a', '#2f6a3a', 6)
+        a.circle(x + 70, 1560, 110, '#6aa84f', '#2f6a3a', 6)
+    for x in (250, 780, 900):
+        a.line([(x, 1460), (x + 10, 1300), (x - 6, 1160)], '#4f8a3a', 8, smooth=True)
+    s = Scene('jungle', a)
+    s.char('boy', 420, 380, result='wave').char('bird', 760, 984)
+    s.thing('vine', 'rope', 540, 1180, 22, 520, prompt='The boy needs a vine to swing on', colour='#6aa84f')
+    s.thing('snake', 'snake', 840, 1050, 250, 100, prompt='A snake sleeps on the branch')
+    s.thing('banana', 'banana', 240, 1080, 170, 110, prompt='The monkey left no banana')
+    return s
+
+
+@scene
+def savanna():
+    a = bd.outdoor('sunset', 600, 'sand', hill=False, seed=29)
+    a.rect(-10, 560, 1100, 60, '#d9b06a', False)
+    a.rect(270, 600, 50, 560, '#8a5a2e', '#6b4226', 6)
+    a.ellipse(300, 1190, 260, 60, '#6aa84f', '#4f8a3a', 6)
+    for x in (160, 520, 880):
+        a.line([(x - 20, 480), (x, 540), (x + 20, 480)], '#b8902e', 6)
+    pr.rock(a, 880, 600, 200, '#c9a27a')
+    s = Scene('savanna', a)
+    s.char('guy', 140, 380, result='guy_wave').char('bird', 430, 1016)
+    s.thing('sun', 'half_sun', 760, 660, 300, 150, prompt='The sun should set over the plain')
+    s.thing('branch', 'branch', 430, 1000, 260, 28, prompt='The bird has no branch to rest on')
+    s.thing('geese', 'geese', 640, 1420, 280, 170, prompt='A flock of birds flies home')
+    s.thing('waterhole', 'water', 620, 445, 400, 100, prompt='The animals need a waterhole')
+    return s
+
+
+@scene
+def rooftop():
+    a = bd.outdoor('night', 900, 'stone', hill=False, seed=31)
+    for x, h in ((-10, 1100), (820, 1000)):
+        a.rect(x, 0, 280, h, '#4a5675', '#323b54', 6)
+        a.dots([(x + 60 + 70 * i, y) for i in range(3) for y in range(200, h - 80, 130)], 18, '#ffe89a')
+    a.rect(220, 0, 620, 900, '#6b5a7a', '#4a3d57', 6)
+    a.rect(700, 900, 120, 200, '#a05a4a', '#6b3a2e', 6)
+    a.rect(690, 1090, 140, 24, '#8a4a3c', False)
+    s = Scene('rooftop', a)
+    s.char('cat', 480, 900)
+    s.thing('antenna', 'antenna', 760, 1250, 20, 250, prompt='The chimney is missing its TV antenna')
+    s.thing('dish', 'bowl', 320, 1000, 180, 110, prompt='The roof needs its satellite dish', colour='#b8c2cc')
+    s.thing('moon', 'moon', 520, 1430, 160, prompt='Give the city a moon')
+    s.thing('star', 'star', 200, 1330, 110, prompt='One more star over the rooftops')
+    return s
+
+
+@scene
+def construction():
+    a = bd.outdoor('day', 560, 'dirt', hill=False, seed=32)
+    a.rect(870, 560, 60, 960, '#ffc233', '#c99a1c', 6)
+    a.segments([((870, y), (930, y + 60)) for y in range(600, 1500, 80)], '#c99a1c', 5)
+    a.rect(260, 1490, 800, 40, '#ffc233', '#c99a1c', 6)
+    a.rect(960, 1420, 100, 70, '#4a4f5c', None, 5)
+    a.line([(420, 1140), (420, 1120), (404, 1100)], '#4a4f5c', 8)
+    a.rect(170, 560, 160, 120, '#c98a4b', '#7a4a22', 6)
+    a.rect(470, 560, 380, 40, '#9aa6b2', '#6b7785', 5)
+    a.rect(470, 600, 380, 40, '#b8c2cc', '#6b7785', 5)
+    s = Scene('construction', a)
+    s.char('guy', 600, 620, result='guy_wave').char('dog', 140, 380, scale=0.7)
+    s.thing('cable', 'rope', 420, 1315, 14, 340, prompt='The crane hook hangs on no cable', colour='#8a97a6')
+    s.thing('girder', 'stripe_bar', 420, 1060, 340, 34, prompt='The crane should lift a girder', colour='#e8553e')
+    s.thing('cone', 'cone', 400, 440, 110, 130, prompt='The site needs a traffic cone')
+    s.thing('helmet', 'helmet', 250, 720, 150, 76, prompt='A hard hat for the worker', colour='#ffc233')
+    return s
+
+
+@scene
+def firestation():
+    a = bd.outdoor('day', 560, 'road', hill=False, seed=33)
+    a.rect(60, 560, 960, 740, '#e8553e', '#9c3322', 6)
+    a.rect(40, 1290, 1000, 40, '#9c3322', None, 5)
+    a.rect(640, 560, 300, 440, '#3a3a44', '#22222a', 6)
+    a.rect(660, 980, 260, 20, '#4a4f5c', False)
+    a.rect(740, 1330, 120, 160, '#e8553e', '#9c3322', 6)
+    a.poly([(720, 1490), (800, 1560), (880, 1490)], '#9c3322', None, 5)
+    s = Scene('firestation', a)
+    s.char('guy', 430, 420, result='guy_wave').char('dog', 200, 400, scale=0.8)
+    s.thing('bell', 'dome', 800, 1390, 120, 70, prompt='The fire bell has gone', colour='#ffd25a')
+    s.thing('hose', 'hose', 560, 425, 360, 100, prompt='The fire hose is missing')
+    s.thing('window', 'window', 300, 1100, 240, 170, prompt='The station has no window')
+    s.thing('pole', 'pole', 790, 780, 22, 420, prompt='The firefighters need their pole')
+    return s
+
+
+@scene
+def circus():
+    a = bd.outdoor('dusk', 560, 'grass', hill=False, seed=34)
+    a.poly([(120, 560), (120, 1000), (540, 1380), (960, 1000), (960, 560)], '#fff1dc', '#c9a27a', 6)
+    for k in range(6):
+        x = 120 + 140 * k
+        a.poly([(x, 560), (x, 1000), (540, 1380), (x + 70, 1000), (x + 70, 560)], '#e8553e', False)
+    a.poly([(120, 560), (120, 1000), (540, 1380), (960, 1000), (960, 560)], None, '#9c3322', 6)
+    a.poly([(440, 560), (540, 800), (640, 560)], '#5a2a2a', '#3a1a1a', 5)
+    for x in (200, 880):
+        a.rect(x - 10, 560, 20, 680, '#8a5a2e', '#6b4226', 5)
+    s = Scene('circus', a)
+    s.char('boy', 270, 400, result='wave').char('woman', 760, 380, result='woman_clap')
+    s.thing('rope', 'bar', 540, 1230, 680, 12, prompt='The acrobat needs a tightrope', colour='#c9a06a')
+    s.thing('ball', 'beachball', 540, 470, 120, prompt='The clown dropped his ball')
+    s.thing('star', 'star', 540, 1470, 120, prompt='The big top needs its star')
+    s.thing('flag', 'flag', 900, 1460, 110, 70, prompt='A flag for the circus', colour='#3f8fd8', second='#ffd25a')
+    return s
+
+
+@scene
+def tenniscourt():
+    a = bd.outdoor('day', 900, 'grass', hill=False, seed=35)
+    a.rect(-10, -10, 1100, 910, '#5a9e58', '#3f7a3f', 6)
+    a.segments([((100, 340), (980, 340)), ((100, 340), (240, 900)), ((980, 340), (840, 900)), ((200, 600), (880, 600))], '#ffffff', 8)
+    for x in (90, 990):
+        a.rect(x - 10, 560, 20, 170, '#4a4f5c', None, 4)
+    a.segments([((x, 575), (x, 705)) for x in range(110, 980, 30)] + [((100, y), (980, y)) for y in range(590, 710, 30)], '#e3e8ee', 3)
+    a.rect(760, 560, 200, 200, '#c98a4b', '#7a4a22', 6)
+    s = Scene('tenniscourt', a)
+    s.char('guy', 240, 380, result='guy_b').char('woman', 600, 380, result='woman_wave')
+    s.thing('net', 'bar', 540, 716, 900, 14, prompt='The net has lost its top band', colour='#ffffff')
+    s.thing('ball', 'tennis_ball', 620, 1080, 90, prompt='They need a tennis ball')
+    s.thing('board', 'chalkboard', 540, 1380, 360, 200, prompt='The score board is missing')
+    s.thing('trophy', 'trophy', 860, 836, 140, 110, prompt='The winner needs a trophy')
+    return s
+
+
+@scene
+def baseball():
+    a = bd.outdoor('day', 820, 'grass', hill=False, seed=36)
+    a.ellipse(540, 480, 460, 180, '#d9a066', '#b27a48', 6)
+    pr.fence(a, -20, 1100, 820, 120, '#3f8fd8')
+    a.rect(340, 1100, 400, 30, '#4a4f5c', None, 5)
+    for x in (380, 700):
+        a.rect(x - 8, 940, 16, 160, '#4a4f5c', None, 4)
+    a.rect(92, 820, 14, 440, '#9aa6b2', '#6b7785', 4)
+    s = Scene('baseball', a)
+    s.char('boy', 300, 400, result='wave').char('guy', 780, 420, result='guy_clap')
+    s.thing('base', 'base_pad', 540, 470, 110, prompt='Home base is missing')
+    s.thing('ball', 'baseball', 560, 1300, 90, prompt='Throw him a ball')
+    s.thing('bat', 'trunk', 960, 690, 30, 240, prompt='His bat is gone', colour='#e0a96a')
+    s.thing('flag', 'flag', 166, 1210, 120, 80, prompt='The field needs its flag', colour='#e8553e')
+    return s
