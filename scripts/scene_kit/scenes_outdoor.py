@@ -347,3 +347,109 @@ def baseball():
     s.thing('bat', 'trunk', 960, 690, 30, 240, prompt='His bat is gone', colour='#e0a96a')
     s.thing('flag', 'flag', 166, 1210, 120, 80, prompt='The field needs its flag', colour='#e8553e')
     return s
+
+
+@scene
+def suburb():
+    a = bd.outdoor('day', 560, 'grass', hill=False, seed=55)
+    a.rect(-10, 480, 1100, 80, '#c9c2b6', '#8f887c', 5)
+    pr.house(a, 780, 560, 420, 560, '#cfe3f2', door=True, windows=((0.28, 0.6),), door_x=0.3)
+    a.rect(870, 840, 140, 130, '#7a9ab0', False)
+    pr.tree(a, 110, 560, 0.8)
+    a.rect(230, 780, 140, 90, '#3f8fd8', '#245a8c', 6, r=30)
+    a.rect(370, 820, 10, 60, '#e8553e', None, 3)
+    s = Scene('suburb', a)
+    s.char('guy', 480, 400, result='guy_wave').char('dog', 640, 400, scale=0.7)
+    s.thing('post', 'signpost', 300, 620, 24, 310, prompt='The mailbox has no post', colour='#a86f3a')
+    s.thing('letter', 'envelope', 300, 940, 110, 74, prompt='A letter came in the post')
+    s.thing('roof', 'roof', 780, 1210, 450, 180, prompt='The house has no roof', colour='#5f4a91')
+    s.thing('window', 'square_window', 940, 900, 130, prompt='One window is missing')
+    return s
+
+
+@scene
+def spacewalk():
+    a = bd.space(56, 480)
+    a.rect(540, 480, 360, 240, '#d5dde6', '#8a97a6', 6, r=30)
+    a.poly([(900, 600), (1060, 640), (1060, 560)], '#9aa6b2', '#6b7785', 5)
+    a.rect(600, 720, 240, 140, '#b8c2cc', '#8a97a6', 6, r=60)
+    a.rect(120, 480, 200, 70, '#9aa6b2', '#6b7785', 5, r=20)
+    a.rect(200, 550, 40, 200, '#b8c2cc', '#8a97a6', 5)
+    s = Scene('spacewalk', a)
+    s.char('cat', 420, 480)
+    s.thing('planet', 'planet', 300, 1320, 200, prompt='A ringed planet hangs in space')
+    s.thing('star', 'star', 820, 1460, 110, prompt='A star for the dark sky')
+    s.thing('antenna', 'antenna', 720, 1000, 20, 260, prompt='The moon base needs an antenna')
+    s.thing('window', 'porthole', 720, 600, 110, prompt='The moon base has no window')
+    return s
+
+
+@scene
+def reef():
+    a = bd.underwater(57, 380)
+    pr.fish(a, 760, 1240, 1.0, '#f5873a')
+    pr.fish(a, 260, 880, 0.8, '#ffd25a', flip=True)
+    for x, c in ((120, '#f48fb1'), (930, '#9b7fd1')):
+        a.poly([(x - 60, 380), (x - 40, 520), (x - 70, 600), (x, 560), (x + 20, 660), (x + 40, 540), (x + 70, 600), (x + 50, 380)], c, None, 6, smooth=True)
+    s = Scene('reef', a)
+    s.thing('shell', 'shell', 330, 470, 120, prompt='The sea floor needs a shell')
+    s.thing('starfish', 'starfish', 700, 470, 130, prompt='A starfish for the reef')
+    s.thing('jelly', 'jellyfish', 540, 1420, 220, 120, prompt='A jellyfish drifts by')
+    s.thing('bubble', 'bubble', 860, 1000, 110, prompt='The fish blows a bubble')
+    return s
+
+
+@scene
+def submarine():
+    a = bd.underwater(58, 360)
+    a.rect(200, 780, 640, 260, '#ffc233', '#c99a1c', 6, r=130)
+    a.rect(480, 1040, 160, 90, '#ffc233', '#c99a1c', 6, r=20)
+    a.poly([(840, 910), (960, 1010), (960, 810)], '#f5a742', '#c97a1c', 6)
+    a.circle(620, 910, 48, '#9fd8f2', '#8a6420', 8)
+    a.line([(250, 470), (300, 430), (350, 470)], '#6b7785', 14, smooth=True)
+    a.line([(300, 430), (300, 500)], '#6b7785', 14)
+    a.line([(276, 496), (324, 496)], '#6b7785', 12)
+    s = Scene('submarine', a)
+    s.thing('porthole', 'porthole', 420, 910, 110, prompt='The submarine lost a porthole')
+    s.thing('periscope', 'pole', 560, 1280, 24, 300, prompt='The submarine needs its periscope', colour='#8a97a6')
+    s.thing('chain', 'chain_link', 300, 640, 22, 270, prompt='The anchor chain is missing')
+    s.thing('eel', 'snake', 700, 470, 300, 100, prompt='An eel swims along the bottom', colour='#5d9b8a')
+    return s
+
+
+@scene
+def zengarden():
+    a = bd.outdoor('day', 700, 'sand', hill=False, seed=59)
+    a.rect(-10, 700, 1100, 140, '#d6cbb5', False)
+    a.segments([((-10, y), (1100, y)) for y in range(380, 700, 40)], '#e3d6bd', 4)
+    a.rect(-10, 560, 1100, 90, '#5bb8e0', '#3f94c2', 5)
+    pr.rock(a, 160, 700, 200, '#9aa6b2')
+    a.rect(930, 700, 30, 260, '#8a97a6', '#6b7785', 5)
+    a.rect(890, 960, 110, 20, '#8a97a6', '#6b7785', 5)
+    for x in (60, 120):
+        a.rect(x, 700, 28, 700, '#8cc96b', '#4f8a3a', 5, r=8)
+    s = Scene('zengarden', a)
+    s.char('woman', 280, 360, result='woman_wave')
+    s.thing('spiral', 'fossil', 560, 440, 150, prompt='Rake a spiral into the gravel', colour='#e9dec6')
+    s.thing('bridge', 'bridge_arch', 660, 640, 340, 130, prompt='The stream needs a little red bridge', colour='#e8553e')
+    s.thing('lantern', 'lantern', 945, 1050, 100, prompt='The stone post is waiting for its lantern')
+    s.thing('bamboo', 'bamboo', 220, 1050, 30, 640, prompt='One more bamboo stalk')
+    return s
+
+
+@scene
+def waterfall():
+    a = bd.outdoor('day', 600, 'grass', hill=False, seed=61)
+    a.poly([(-10, 600), (-10, 1400), (380, 1400), (400, 600)], '#a89a88', '#7a6c5c', 6)
+    a.poly([(680, 600), (700, 1400), (1090, 1400), (1090, 600)], '#a89a88', '#7a6c5c', 6)
+    a.rect(390, 620, 300, 780, '#9fd8f2', '#5fa8d0', 6)
+    a.segments([((x, 660), (x, 1380)) for x in range(420, 690, 50)], '#e3f5fb', 6)
+    a.ellipse(540, 540, 420, 110, '#5bb8e0', '#3f94c2', 6)
+    pr.tree(a, 900, 1400, 0.6)
+    s = Scene('waterfall', a)
+    s.char('boy', 160, 400, result='wave').char('dog', 880, 380, scale=0.7, flip=True)
+    s.thing('rainbow', 'rainbow', 540, 1120, 520, 260, prompt='The waterfall spray needs a rainbow')
+    s.thing('log', 'plank', 540, 640, 380, 30, prompt='A log to cross the pool', colour='#a86f3a')
+    s.thing('sun', 'sun', 200, 1480, 130, prompt='Bring out the sun')
+    s.thing('gull', 'gull', 830, 1510, 130, 90, prompt='A bird flies over the falls')
+    return s

@@ -1775,3 +1775,13 @@ def hive(a, box, pts, colour):
     for k in (0.3, 0.55, 0.8):
         a.line([(x0 + w * (0.5 - 0.5 * math.sqrt(max(0, 1 - k * k))) + 6, y0 + h * k), (x0 + w * (0.5 + 0.5 * math.sqrt(max(0, 1 - k * k))) - 6, y0 + h * k)], '#d9a432', 6)
     a.ellipse(x0 + w / 2, y0 + h * 0.18, w * 0.1, h * 0.1, '#6b4226', False)
+
+
+@thing('circle')
+def egg(a, box, pts, colour):
+    x0, y0, w, h = box
+    cx, cy, r = x0 + w / 2, y0 + h / 2, w / 2
+    fill = _c(colour, '#fff6e6')
+    a.circle(cx, cy, r - 3, fill, '#c9b89a')
+    a.dots([(cx - r * 0.3, cy + r * 0.3), (cx + r * 0.35, cy - r * 0.1), (cx - r * 0.1, cy - r * 0.45)], r * 0.12, '#e8c98a')
+    a.ellipse(cx - r * 0.38, cy + r * 0.38, r * 0.1, r * 0.18, WHITE, False)
