@@ -262,3 +262,265 @@ def toyshop():
     s.thing('sail', 'sail', 280, 1378, 130, 160, prompt='The toy boat needs a sail')
     s.thing('string', 'string', 880, 1470, 6, 170, prompt='The yo-yo has no string')
     return s
+
+
+@scene
+def cafe():
+    a = bd.room('#f7e6d4', 520, 'check', 'stripes')
+    pr.counter(a, 640, 1090, 520, 280, '#c98a4b', '#f4f1ea')
+    pr.table(a, 260, 420, 220, 300, '#8a5a3b')
+    a.line([(800, 1920), (800, 1560)], '#4a4f5c', 4)
+    a.ellipse(800, 800, 90, 14, '#ffffff', '#b9c7d3', 4)
+    s = Scene('cafe', a)
+    f = s.front_art()
+    f.poly([(236, 720), (296, 720), (288, 820), (244, 820)], '#f7b3be', '#c2577f', 5)
+    s.char('woman', 540, 380, result='woman_wave').char('cat', 110, 380)
+    s.thing('straw', 'straw', 272, 860, 16, 150, prompt='The milkshake needs a straw')
+    s.thing('donut', 'donut', 800, 880, 130, prompt='A donut for the counter')
+    s.thing('menu', 'chalkboard', 500, 1240, 360, 230, prompt='The cafe menu board is gone')
+    s.thing('lamp', 'lamp_globe', 800, 1500, 110, prompt='The hanging lamp has no bulb')
+    return s
+
+
+@scene
+def dining():
+    a = bd.room('#eef1e0', 520, 'wood', 'planks')
+    pr.table(a, 540, 420, 700, 340, '#a86f3a', '#ffffff')
+    for x in (300, 780):
+        pr.chair(a, x, 420, '#8a5a3b')
+    s = Scene('dining', a)
+    s.char('guy', 130, 380, result='guy_clap').char('woman', 950, 380, result='woman_clap')
+    s.thing('plate', 'plate', 360, 830, 120, prompt='One place has no plate', food='egg')
+    s.thing('candle', 'candle', 700, 860, 26, 140, prompt='Light a candle for dinner', colour='#ffffff')
+    s.thing('painting', 'painting', 540, 1300, 400, 260, prompt='The dining room wall is bare')
+    s.thing('bowl', 'bowl', 540, 815, 150, 80, prompt='The soup has no bowl', colour='#e8553e')
+    return s
+
+
+@scene
+def sewingroom():
+    a = bd.room('#f4e6f0', 520, 'wood', 'dots')
+    a.rect(140, 980, 320, 320, '#9fd8f2', '#5fa8d0', 6, r=10)
+    a.segments([((140, y), (460, y)) for y in (1060, 1140, 1220)], '#7fc3e3', 5)
+    a.rect(780, 520, 20, 300, '#8a5a2e', None, 4)
+    a.poly([(700, 820), (880, 820), (860, 1180), (720, 1180)], '#f5a742', '#c97a1c', 6)
+    a.circle(790, 1230, 50, '#e3c49a', '#b98a5a', 5)
+    pr.wall_shelf(a, 520, 1380, 240)
+    a.rect(490, 1402, 60, 70, '#e8553e', '#9c3322', 5, r=8)
+    a.rect(480, 1000, 8, 60, '#8a97a6', None, 3)
+    s = Scene('sewingroom', a)
+    s.char('woman', 300, 380, result='woman_wave').char('cat', 600, 380)
+    s.thing('button', 'button', 790, 1060, 60, prompt='The coat is missing a button', colour='#e8553e')
+    s.thing('stitch', 'zig_stitch', 300, 1060, 240, 80, prompt='Sew a zigzag on the quilt')
+    s.thing('patch', 'heart', 300, 1230, 90, 86, prompt='The quilt needs a heart patch', colour='#f48fb1')
+    s.thing('thread', 'thread', 520, 1230, 6, 320, prompt='The spool has no thread')
+    return s
+
+
+@scene
+def lounge():
+    a = bd.room('#f1e0cf', 520, 'wood', 'stripes')
+    a.rect(320, 520, 440, 480, '#c0654a', '#8a4030', 6)
+    a.rect(400, 520, 280, 300, '#3a2a26', '#22181a', 6, r=30)
+    pr.campfire(a, 540, 540)
+    pr.sofa(a, 160, 420, 300, '#7cc26a')
+    a.rect(892, 520, 16, 440, '#4a4f5c', None, 4)
+    a.rect(860, 520, 80, 20, '#4a4f5c', None, 4)
+    s = Scene('lounge', a)
+    s.char('cat', 860, 380).char('guy', 160, 420, scale=0.7, result='guy_wave')
+    s.thing('mantel', 'shelf', 540, 1013, 500, 26, prompt='The fireplace has no mantelpiece')
+    s.thing('painting', 'painting', 540, 1340, 340, 240, prompt='A picture above the fireplace')
+    s.thing('garland', 'garland', 540, 1120, 400, 90, prompt='Hang a garland for the holidays')
+    s.thing('lamp', 'lamp_globe', 900, 1010, 120, prompt='The floor lamp has no light')
+    return s
+
+
+@scene
+def bikeshop():
+    a = bd.room('#e8eef5', 500, 'tiles', 'tiles')
+    pr.bicycle(a, 540, 380, '#3f8fd8', front=False, r=90)
+    pr.wall_shelf(a, 300, 1150, 300)
+    for x in (640, 820):
+        a.circle(x, 1300, 70, None, '#3a3a44', 12)
+    a.rect(856, 1080, 10, 30, '#8a97a6', None, 3)
+    s = Scene('bikeshop', a)
+    s.char('guy', 180, 380, result='guy_wave')
+    s.thing('wheel', 'wheel', 690, 470, 180, prompt='The bike has no front wheel')
+    s.thing('helmet', 'helmet', 300, 1210, 170, 84, prompt='A helmet for the shelf', colour='#7cc26a')
+    s.thing('lock', 'horseshoe', 860, 1000, 100, 100, prompt='The bike lock is missing', colour='#e8553e')
+    s.thing('sign', 'sign', 540, 1480, 280, 150, prompt='The repair shop has no sign', colour='#e8553e')
+    return s
+
+
+@scene
+def petshop():
+    a = bd.room('#eaf6e6', 520, 'tiles', 'plain')
+    pr.table(a, 380, 420, 420, 300, '#c98a4b')
+    a.rect(200, 720, 360, 300, '#e3f2f8', '#7fa8c0', 6, r=8)
+    a.rect(206, 726, 348, 200, '#9fd8f2', False)
+    pr.fish(a, 330, 820, 0.6, '#f5873a')
+    pr.fish(a, 460, 870, 0.5, '#ffd25a', flip=True)
+    a.segments([((x, 900), (x, 1150)) for x in range(700, 920, 36)], '#b8c2cc', 5)
+    a.rect(690, 880, 240, 24, '#b8c2cc', '#7d8a99', 5)
+    s = Scene('petshop', a)
+    s.char('dog', 860, 380, flip=True).char('boy', 600, 380, result='wave').char('bird', 810, 904)
+    s.thing('water', 'water', 380, 930, 340, 54, prompt='The fish tank has no water')
+    s.thing('bowl', 'bowl', 400, 420, 170, 80, prompt='The dog has no bowl', colour='#3f8fd8')
+    s.thing('cage', 'dome', 810, 1200, 250, 120, prompt='The bird cage has no top', colour='#b8c2cc')
+    s.thing('ball', 'tennis_ball', 200, 440, 80, prompt='A ball for the puppy')
+    return s
+
+
+@scene
+def postoffice():
+    a = bd.room('#f6efe0', 520, 'wood', 'stripes')
+    for i in range(4):
+        for j in range(3):
+            a.rect(640 + i * 100, 1300 + j * 80, 90, 70, '#c98a4b', '#7a4a22', 4)
+    a.rect(620, 960, 300, 200, '#fffaf0', '#c9b89a', 6)
+    s = Scene('postoffice', a)
+    pr.counter(s.front_art(), -10, 620, 520, 260, '#3f8fd8', '#f4f1ea')
+    s.char('woman', 300, 700, scale=0.7, result='woman_wave').char('guy', 860, 380, result='guy_wave')
+    s.thing('letter', 'envelope', 450, 860, 150, 100, prompt='A letter for the post')
+    s.thing('stamp', 'stamp', 860, 1100, 70, prompt='The big letter needs a stamp')
+    s.thing('clock', 'clock', 200, 1330, 150, prompt='The post office clock is gone')
+    s.thing('parcel', 'gift', 640, 450, 120, prompt='A parcel to send', colour='#c98a4b', ribbon='#e8553e')
+    return s
+
+
+@scene
+def greenhouse():
+    a = bd.room('#e6f4ea', 480, 'tiles', 'plain')
+    a.segments([((x, 480), (x, 1920)) for x in range(0, 1100, 180)] + [((0, y), (1080, y)) for y in (900, 1320, 1740)], '#b8c9bc', 10)
+    for x in (300, 760):
+        a.rect(x - 200, 480, 400, 40, '#c98a4b', '#7a4a22', 5)
+        a.rect(x - 180, 380, 20, 100, '#a86f3a', None, 4)
+        a.rect(x + 160, 380, 20, 100, '#a86f3a', None, 4)
+    pr.pot(a, 300, 520, 120)
+    pr.pot(a, 760, 520, 120)
+    pr.plant(a, 150, 520, 0.6)
+    a.rect(752, 604, 16, 420, '#6aa84f', None, 4)
+    s = Scene('greenhouse', a)
+    s.char('woman', 540, 300, result='woman_wave')
+    s.thing('stem', 'stem', 300, 740, 16, 220, prompt='The flower pot is waiting for a sprout')
+    s.thing('bloom', 'flower_face', 760, 1080, 130, prompt='The tall stem has no flower', colour='#f48fb1')
+    s.thing('curl', 'tendril', 930, 1200, 140, prompt='The climbing plant needs a curl')
+    s.thing('sun', 'sun', 400, 1420, 160, prompt='Sunshine for the greenhouse')
+    return s
+
+
+@scene
+def theatre():
+    a = bd.room('#3a2a4a', 520, 'wood', 'plain')
+    pr.curtain(a, -10, 520, 200, 1400, '#c0392b')
+    pr.curtain(a, 1090, 520, -200, 1400, '#c0392b')
+    a.rect(-10, 1460, 1100, 120, '#c0392b', '#8a2a1e', 6)
+    a.glow(540, 760, 380, '#fff3b0', 0.35)
+    a.line([(320, 1460), (320, 1380)], '#b8b0a0', 3)
+    s = Scene('theatre', a)
+    s.char('woman', 400, 400, result='woman_b').char('boy', 840, 400, result='wave')
+    s.thing('mic', 'pole', 620, 650, 18, 320, prompt='The singer has no microphone stand', colour='#4a4f5c')
+    s.thing('moon', 'moon', 320, 1290, 150, prompt='The stage needs a paper moon')
+    s.thing('star', 'star', 760, 1270, 130, prompt='Hang a star over the stage')
+    s.thing('rail', 'bar', 540, 1440, 800, 22, prompt='The curtain has no rail', colour='#ffd25a')
+    return s
+
+
+@scene
+def cinema():
+    a = bd.room('#2f2f45', 460, 'carpet', 'plain')
+    for y, c in ((360, '#c0392b'), (480, '#a8302a')):
+        for x in range(60, 1080, 160):
+            a.rect(x, y - 160, 130, 170, c, '#6b1e1a', 5, r=20)
+    a.rect(80, 920, 920, 600, '#1f1f30', False)
+    s = Scene('cinema', a)
+    f = s.front_art()
+    f.poly([(875, 580), (925, 580), (935, 690), (865, 690)], '#e8553e', '#9c3322', 5)
+    s.char('boy', 350, 400, result='wave').char('guy', 700, 400, result='guy_clap')
+    s.thing('screen', 'screen', 540, 1220, 760, 480, prompt='The cinema has no screen', colour='#f4e1b8')
+    s.thing('straw', 'straw', 900, 740, 16, 170, prompt='The drink needs a straw')
+    s.thing('ticket', 'poster', 180, 760, 150, 100, prompt='He needs a ticket', colour='#ffd25a', icon='star')
+    return s
+
+
+@scene
+def gym():
+    a = bd.room('#e9e4f2', 500, 'wood', 'plain')
+    a.segments([((x, 500), (x, 1500)) for x in range(620, 1080, 90)] + [((600, y), (1080, y)) for y in range(600, 1500, 120)], '#c98a4b', 12)
+    a.rect(360, 500, 20, 240, '#4a4f5c', None, 4)
+    a.rect(700, 500, 20, 240, '#4a4f5c', None, 4)
+    s = Scene('gym', a)
+    s.char('guy', 160, 380, result='guy_b').char('woman', 880, 380, result='woman_wave')
+    s.thing('barbell', 'barbell', 540, 740, 440, 18, prompt='The weight rack has no barbell')
+    s.thing('ball', 'beachball', 430, 440, 120, prompt='A ball for the gym')
+    s.thing('rope', 'jump_rope', 300, 1130, 260, 200, prompt='A skipping rope for the wall')
+    s.thing('clock', 'clock', 760, 1400, 150, prompt='How long to go? The clock is gone')
+    return s
+
+
+@scene
+def dentist():
+    a = bd.room('#e3f4f7', 520, 'tiles', 'tiles')
+    a.rect(160, 520, 40, 220, '#9aa6b2', None, 5)
+    a.poly([(60, 740), (420, 740), (480, 820), (420, 860), (100, 860)], '#3f8fd8', '#245a8c', 6, smooth=True)
+    a.line([(600, 1560), (600, 1300)], '#9aa6b2', 10)
+    a.rect(640, 1000, 300, 380, '#ffffff', '#b9c7d3', 6)
+    a.poly([(720, 1120), (720, 1290), (860, 1290), (860, 1120), (820, 1060), (790, 1120), (760, 1060)], '#ffffff', '#b9c7d3', 6, smooth=False)
+    a.dots([(760, 1230), (820, 1230)], 10, '#3a2a26')
+    a.rect(830, 760, 60, 100, '#7fd0f0', '#5fa8d0', 5, r=8)
+    s = Scene('dentist', a)
+    s.char('boy', 250, 860, scale=0.95, result='wave').char('woman', 560, 380, result='woman_wave')
+    s.thing('smile', 'smile', 790, 1180, 80, 44, prompt='The poster tooth needs a smile')
+    s.thing('lamp', 'lamp_globe', 600, 1230, 130, prompt='The dentist needs her lamp')
+    s.thing('brush', 'brush', 860, 900, 24, 190, prompt='A toothbrush for the cup')
+    s.thing('window', 'window', 260, 1340, 300, 220, prompt='The surgery has no window')
+    return s
+
+
+@scene
+def toolshed():
+    a = bd.room('#d9b38a', 500, 'wood', 'planks')
+    a.rect(120, 1000, 440, 380, '#e3c49a', '#a8825a', 6)
+    a.dots([(x, y) for x in range(150, 540, 40) for y in range(1030, 1370, 40)], 5, '#a8825a')
+    for x in (220, 300, 380):
+        a.rect(x - 20, 922, 40, 50, '#e8553e' if x != 300 else '#3f8fd8', None, 5, r=6)
+    a.rect(860, 1260, 12, 30, '#8a97a6', None, 3)
+    s = Scene('toolshed', a)
+    s.char('guy', 420, 380, result='guy_wave').char('cat', 920, 380)
+    s.thing('saw', 'saw', 340, 1180, 300, 80, prompt='The saw is missing from the board')
+    s.thing('coil', 'tendril', 860, 1150, 160, prompt='A coil of rope for the hook', colour='#c9a06a')
+    s.thing('ladder', 'step_ladder', 760, 710, 280, 380, prompt='A step ladder to reach the top')
+    s.thing('shelf', 'shelf', 300, 911, 300, 22, prompt='The paint pots have no shelf')
+    return s
+
+
+@scene
+def breakfast():
+    a = bd.room('#fff4dd', 520, 'check', 'tiles')
+    pr.window_frame(a, 600, 1140, 320, 300, 'sky')
+    pr.table(a, 500, 420, 620, 320, '#c98a4b', '#9fd8f2')
+    a.ellipse(300, 748, 90, 14, '#ffffff', '#b9c7d3', 4)
+    s = Scene('breakfast', a)
+    f = s.front_art()
+    f.poly([(712, 744), (768, 744), (762, 840), (718, 840)], '#ffc233', '#c99a1c', 5)
+    s.char('boy', 150, 420, result='wave').char('woman', 930, 380, result='woman_wave')
+    s.thing('toast', 'toast', 300, 810, 110, prompt='Breakfast needs toast')
+    s.thing('straw', 'straw', 740, 860, 14, 140, prompt='The juice needs a straw')
+    s.thing('sun', 'sun', 840, 1370, 90, prompt='The morning sun is missing from the window')
+    s.thing('banana', 'banana', 520, 790, 150, 80, prompt='A banana for the fruit bowl')
+    return s
+
+
+@scene
+def playroom():
+    a = bd.room('#f6ecd9', 500, 'carpet', 'dots')
+    pr.rug(a, 540, 400, 700, 160, '#7fd0f0')
+    pr.chair(a, 760, 500, '#f48fb1')
+    a.line([(760, 820), (760, 1100)], '#8a7a6a', 3)
+    s = Scene('playroom', a)
+    s.char('boy', 480, 380, result='wave').char('dog', 200, 380, scale=0.7)
+    s.thing('block', 'block', 320, 450, 110, prompt='Build with one more block', colour='#7cc26a')
+    s.thing('balloon', 'balloon', 760, 1180, 150, prompt='The chair has a string but no balloon', colour='#9b7fd1')
+    s.thing('drum', 'drumhead', 700, 440, 120, prompt='A toy drum to play')
+    s.thing('rainbow', 'rainbow', 420, 1300, 460, 230, prompt='Paint a rainbow on the wall')
+    return s
