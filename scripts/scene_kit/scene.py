@@ -28,6 +28,12 @@ CHARACTERS = {
 # The target is a little larger than the drawn thing (docs/art-style.md: about 10-20 % each way).
 TARGET_PAD = 1.16
 LINE_CROSS = 170  # the short side of a target around a straight line
+# The widest a target may be for its shape (width : height). People draw these shapes about as
+# wide as tall whatever the picture, and the judge compares a drawing's size with the target's
+# diagonal, so a target much wider than the drawn shape would refuse honest strokes.
+WIDEST = {'roof': 1.6, 'caret': 1.4, 'v': 1.2, 'triangle': 1.5, 'check': 1.1, 'rectangle': 1.7, 'zigzag': 2.0,
+          'arc': 2.2, 'u': 2.0, 'wave': 3.0}
+TALLEST = 1.5  # height : width, for every shape but the straight lines
 
 
 def camel(name):
@@ -78,6 +84,8 @@ class Thing:
         tw, th = w * TARGET_PAD, h * TARGET_PAD
         if self.shape in ('circle', 'star', 'spiral', 'heart', 'square'):
             tw = th = max(tw, th)
+        th = max(th, tw / WIDEST.get(self.shape, 2.0))
+        tw = max(tw, th / TALLEST)
         return centre, [round(tw), round(th)]
 
     def sprite(self):

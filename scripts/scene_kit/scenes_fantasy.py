@@ -34,7 +34,7 @@ def balloonfest():
     s.char('guy', 200, 360, result='guy_wave').char('woman', 560, 360, result='woman_wave')
     s.thing('balloon', 'balloon', 320, 1250, 280, prompt='The basket needs its hot-air balloon', colour='#f5a742')
     s.thing('heart', 'heart_balloon', 780, 1340, 200, 190, prompt='A heart balloon for the second basket')
-    s.thing('geese', 'geese', 560, 1490, 200, 110, prompt='A flock of birds flies by')
+    s.thing('geese', 'geese', 540, 1465, 200, 110, prompt='A flock of birds flies by')
     s.thing('flag', 'flag', 960, 680, 100, 64, prompt='The field flag is missing', colour='#3f8fd8')
     return s
 
@@ -199,7 +199,7 @@ def farmyard():
     s.char('woman', 960, 390, result='woman_wave').char('cat', 380, 380)
     s.thing('roof', 'roof', 310, 1090, 480, 190, prompt='The barn has lost its roof', colour='#8a2a1e')
     s.thing('horseshoe', 'horseshoe', 310, 900, 110, 90, prompt='A lucky horseshoe over the barn door')
-    s.thing('tail', 'tendril', 570, 545, 70, prompt='The pig has no curly tail', colour='#f09aa8')
+    s.thing('tail', 'tendril', 560, 560, 130, prompt='The pig has no curly tail', colour='#f09aa8')
     s.thing('hay', 'haybale', 800, 820, 200, 130, prompt='The animals need a bale of hay')
     return s
 
@@ -239,4 +239,230 @@ def market():
     s.thing('sign', 'sign', 800, 1300, 240, 150, prompt='The stall has no sign', colour='#7cc26a', icon='cup')
     s.thing('handle', 'basket_handle', 790, 800, 240, 120, prompt='The basket has no handle')
     s.thing('loaf', 'baguette', 300, 1260, 300, 40, prompt='A long loaf of bread hangs here')
+    return s
+
+
+@scene
+def observatory():
+    a = bd.outdoor('night', 560, 'grass', hill=True, seed=68)
+    a.rect(330, 560, 420, 340, '#d5dde6', '#8a97a6', 6)
+    a.rect(500, 560, 80, 150, '#4a4f5c', '#2c3038', 5, r=36)
+    s = Scene('observatory', a)
+    s.char('boy', 180, 420, result='wave').char('woman', 880, 420, result='woman_wave')
+    s.thing('dome', 'dome', 540, 990, 420, 180, prompt='The observatory has no dome')
+    s.thing('moon', 'moon', 250, 1400, 150, prompt='The telescope needs a moon to look at')
+    s.thing('star', 'star', 820, 1450, 110, prompt='A star for the astronomers')
+    s.thing('planet', 'planet', 800, 1180, 120, prompt='A planet to discover', colour='#9b7fd1')
+    return s
+
+
+@scene
+def cave():
+    a = bd.room('#4a4038', 480, 'wood', 'plain')
+    a.rect(-10, -10, 1100, 490, '#6b5a4a', '#4a3d32', 6)
+    for x, y, r in ((80, 1500, 260), (1000, 1400, 280), (540, 1900, 420), (120, 700, 200), (980, 760, 200)):
+        a.circle(x, y, r, '#5a4d42', '#3a3028', 6)
+    a.rect(190, 880, 20, 40, '#4a4f5c', None, 4)
+    a.line([(480, 1560), (480, 1640)], '#3a3028', 5)
+    a.poly([(860, 480), (920, 560), (980, 480)], '#9b7fd1', '#5f4a91', 5)
+    s = Scene('cave', a)
+    s.char('boy', 600, 360, result='wave').char('dog', 380, 360, scale=0.7)
+    s.thing('torch', 'torch', 200, 1000, 24, 170, prompt='Light a torch in the cave')
+    s.thing('crystal', 'cheese', 760, 560, 130, 120, prompt='A crystal grows in the cave', colour='#9b7fd1')
+    s.thing('bat', 'gull', 720, 1320, 180, 120, prompt='A bat flutters in the dark', colour='#3a3a44')
+    s.thing('thread', 'thread', 480, 1380, 6, 300, prompt='The spider hangs on no thread')
+    return s
+
+
+@scene
+def canoe():
+    a = bd.outdoor('day', 700, 'grass', seed=69)
+    bd.sea(a, 700, '#5bb8e0')
+    for x in (90, 220, 880, 1000):
+        pr.tree(a, x, 700, 0.7, 'pine')
+    a.poly([(300, 640), (780, 640), (720, 560), (360, 560)], '#e8553e', '#9c3322', 6)
+    s = Scene('canoe', a)
+    s.char('guy', 470, 600, scale=0.6, result='guy_wave').char('woman', 610, 600, scale=0.6, result='woman_wave')
+    s.thing('oar', 'oar', 800, 520, 300, 24, prompt='The canoe has no paddle')
+    s.thing('lilypad', 'lilypad', 250, 460, 110, prompt='A lily pad floats by')
+    s.thing('sun', 'sun', 250, 1420, 160, prompt='The lake is waiting for the sun')
+    s.thing('geese', 'geese', 760, 1300, 240, 140, prompt='A flock of geese flies over the lake')
+    return s
+
+
+@scene
+def icecreamtruck():
+    a = bd.outdoor('day', 560, 'road', hill=False, seed=70)
+    a.rect(-10, 560, 1100, 60, '#c9c2b6', '#8f887c', 5)
+    a.rect(380, 420, 560, 380, '#f7b3be', '#c2577f', 6, r=30)
+    a.rect(440, 600, 280, 150, '#fff6e6', '#c2577f', 6, r=10)
+    a.rect(800, 600, 100, 120, '#bfe6f6', '#7a9ab0', 5, r=10)
+    a.circle(820, 420, 50, '#3a3a44', '#22222a', 5)
+    a.rect(650, 800, 20, 120, '#c2577f', None, 4)
+    a.rect(165, 560, 14, 300, '#9aa6b2', '#6b7785', 4)
+    s = Scene('icecreamtruck', a)
+    s.char('boy', 220, 420, result='wave').char('dog', 1000, 420, scale=0.6, flip=True)
+    s.thing('cone', 'icecream_cone', 660, 1010, 110, 140, prompt='The truck sign lost its ice cream')
+    s.thing('wheel', 'wheel', 500, 420, 100, prompt='The ice cream truck needs a wheel')
+    s.thing('umbrella', 'umbrella', 172, 920, 230, 115, prompt='Shade for the waiting line', colour='#ffd25a')
+    s.thing('sign', 'sign', 580, 690, 200, 110, prompt='The menu is missing from the window', colour='#f48fb1', icon='cup')
+    return s
+
+
+@scene
+def pumpkinpatch():
+    a = bd.outdoor('dusk', 620, 'dirt', seed=71)
+    for x, y, r in ((160, 420, 70), (700, 460, 60), (930, 400, 80)):
+        a.ellipse(x, y, r * 1.2, r, '#f5873a', '#c9602a', 6)
+        a.rect(x - 8, y + r - 6, 16, 30, '#6b4226', None, 3)
+    pr.fence(a, -20, 1100, 620, 130, '#c98a4b')
+    s = Scene('pumpkinpatch', a)
+    s.char('woman', 540, 400, result='woman_clap')
+    s.thing('pumpkin', 'orange', 360, 470, 130, prompt='The patch needs one more pumpkin', colour='#f5873a')
+    s.thing('vine', 'tendril', 800, 700, 160, prompt='The pumpkin vine needs a curl', colour='#6aa84f')
+    s.thing('crow', 'gull', 300, 1300, 190, 130, prompt='A crow flies over the patch', colour='#3a3a44')
+    s.thing('moon', 'moon', 820, 1420, 150, prompt='The harvest moon is missing')
+    return s
+
+
+@scene
+def launchpad():
+    a = bd.outdoor('day', 480, 'stone', hill=False, seed=72)
+    a.rect(860, 480, 40, 860, '#e8553e', '#9c3322', 6)
+    a.rect(878, 1340, 6, 40, '#9aa6b2', None, 3)
+    a.segments([((860, y), (900, y + 60)) for y in range(520, 1300, 90)], '#9c3322', 4)
+    a.rect(780, 1000, 120, 20, '#9c3322', None, 4)
+    a.rect(460, 480, 160, 700, '#ffffff', '#b9c7d3', 6, r=20)
+    a.poly([(460, 600), (380, 480), (460, 480)], '#e8553e', '#9c3322', 5)
+    a.poly([(620, 600), (700, 480), (620, 480)], '#e8553e', '#9c3322', 5)
+    s = Scene('launchpad', a)
+    s.char('boy', 200, 360, result='wave').char('cat', 700, 360)
+    s.thing('nose', 'cone', 540, 1266, 160, 170, prompt='The rocket has no nose cone', colour='#e8553e')
+    s.thing('porthole', 'porthole', 540, 940, 100, prompt='The rocket needs a window')
+    s.thing('flag', 'flag', 934, 1350, 100, 66, prompt='The launch tower has no flag', colour='#3f8fd8')
+    s.thing('sun', 'sun', 220, 1440, 150, prompt='Launch day needs sunshine')
+    return s
+
+
+@scene
+def joust():
+    a = bd.outdoor('day', 540, 'grass', seed=73)
+    for x, c in ((300, '#3f8fd8'), (800, '#e8553e')):
+        a.poly([(x - 160, 540), (x - 160, 860), (x, 1060), (x + 160, 860), (x + 160, 540)], '#fff1dc', '#c9a27a', 6)
+        a.poly([(x - 160, 860), (x, 1060), (x + 160, 860)], c, None, 6)
+        a.rect(x - 40, 540, 80, 160, c, False)
+    a.rect(293, 1060, 14, 120, '#8a5a2e', None, 4)
+    pr.fence(a, -20, 1100, 380, 110, '#c98a4b')
+    a.rect(780, 860, 120, 40, '#9b7fd1', '#5f4a91', 5, r=12)
+    s = Scene('joust', a)
+    s.char('guy', 560, 380, result='guy_wave').char('dog', 160, 300, scale=0.6)
+    s.thing('pennant', 'sail', 350, 1130, 90, 100, prompt='The tent pole has lost its pennant', colour='#ffd25a', stripe='#e8553e')
+    s.thing('lance', 'cue', 560, 960, 420, 24, prompt='The knight has no lance', colour='#ffd25a')
+    s.thing('crown', 'crown', 840, 960, 140, 80, prompt='The prize crown is gone')
+    s.thing('horseshoe', 'horseshoe', 940, 600, 100, 90, prompt='The horse lost a horseshoe')
+    return s
+
+
+@scene
+def candyland():
+    a = bd.outdoor('day', 520, 'grass', seed=74, hill_colour='#f7c6d9')
+    for x, c in ((120, '#9b7fd1'), (960, '#7cc26a')):
+        a.rect(x - 8, 520, 16, 400, '#ffffff', '#c9b89a', 4)
+        a.circle(x, 960, 90, c, None, 6)
+    a.rect(292, 520, 16, 360, '#ffffff', '#c9b89a', 4)
+    s = Scene('candyland', a)
+    s.char('boy', 560, 380, result='wave').char('cat', 780, 380)
+    s.thing('lollipop', 'lollipop', 300, 970, 170, prompt='The stick is waiting for its lollipop')
+    s.thing('donut', 'donut', 800, 1180, 150, prompt='A donut hangs in candy land')
+    s.thing('cookie', 'heart_cookie', 560, 1180, 150, 140, prompt='A heart cookie for the sweet land')
+    s.thing('rainbow', 'rainbow', 540, 1420, 500, 220, prompt='Candy land needs a rainbow')
+    return s
+
+
+@scene
+def beegarden():
+    a = bd.outdoor('day', 520, 'grass', seed=75)
+    a.rect(40, 520, 60, 900, '#a86f3a', '#7a4a22', 6)
+    a.rect(40, 1240, 780, 40, '#a86f3a', '#7a4a22', 6, r=16)
+    a.line([(700, 1240), (700, 1220)], '#6b4226', 6)
+    a.rect(292, 520, 16, 200, '#6aa84f', None, 4)
+    pr.flowers(a, 600, 1040, 480)
+    pr.bee(a, 480, 900, 1.0)
+    pr.bee(a, 880, 1000, 0.8)
+    s = Scene('beegarden', a)
+    s.char('boy', 520, 380, result='wave')
+    s.thing('hive', 'hive', 700, 1130, 200, 150, prompt='The bees have no hive')
+    s.thing('flower', 'flower_face', 300, 760, 110, prompt='The bees want a flower', colour='#f48fb1')
+    s.thing('pot', 'bowl', 260, 430, 140, 80, prompt='A honey pot for the picnic', colour='#ffd25a')
+    s.thing('sun', 'sun', 300, 1470, 120, prompt='Sunshine for the bees')
+    return s
+
+
+@scene
+def autumnpark():
+    a = bd.outdoor('day', 560, 'grass', seed=76, hill_colour='#e3b86c')
+    for x, s_ in ((110, 1.0), (960, 1.1)):
+        pr.tree(a, x, 560, s_, leaves='#f5a742')
+    a.rect(400, 380, 22, 150, '#4a4f5c', None, 4)
+    a.rect(660, 380, 22, 150, '#4a4f5c', None, 4)
+    a.rect(852, 560, 16, 560, '#4a4f5c', None, 4)
+    a.rect(196, 720, 10, 180, '#7a4a22', None, 4)
+    a.dots([(x, y) for x, y in ((300, 420), (780, 450), (500, 360), (940, 380), (160, 470))], 16, '#e8553e')
+    s = Scene('autumnpark', a)
+    s.char('woman', 200, 400, result='woman_wave').char('dog', 760, 380, scale=0.7)
+    s.thing('bench', 'plank', 540, 540, 330, 28, prompt='The park bench has no seat')
+    s.thing('lamp', 'lamp_globe', 860, 1170, 100, prompt='The park lamp has no light')
+    s.thing('umbrella', 'umbrella', 200, 960, 240, 120, prompt='It may rain: she needs an umbrella', colour='#3f8fd8')
+    s.thing('geese', 'geese', 540, 1420, 260, 150, prompt='Geese fly south for the winter')
+    return s
+
+
+@scene
+def christmasmarket():
+    a = bd.outdoor('dusk', 520, 'snow', hill=False, seed=77)
+    pr.stall(a, 280, 520, 400, h=300)
+    a.rect(70, 820, 420, 140, '#fff1dc', '#c9a27a', 6)
+    for x in (860,):
+        pr.tree(a, x, 520, 1.6, 'pine')
+    a.line([(-10, 1380), (540, 1300), (1090, 1380)], '#4a3d57', 5, smooth=True)
+    s = Scene('christmasmarket', a)
+    s.char('woman', 520, 380, result='woman_wave').char('boy', 660, 380, result='wave')
+    s.thing('star', 'star', 860, 1120, 120, prompt='The big tree needs its star')
+    s.thing('roof', 'roof', 290, 1040, 400, 150, prompt='The market stall has no roof', colour='#e8553e')
+    s.thing('garland', 'garland', 540, 1440, 600, 120, prompt='Hang a garland over the market')
+    s.thing('lantern', 'lantern', 280, 720, 110, prompt='The stall needs a lantern', colour='#ffd25a')
+    return s
+
+
+@scene
+def fishingboat():
+    a = bd.outdoor('day', 620, 'grass', hill=False, seed=78)
+    bd.sea(a, 620, '#4aa6d4')
+    a.poly([(160, 720), (920, 720), (820, 540), (260, 540)], '#3f8fd8', '#245a8c', 6)
+    a.rect(260, 720, 220, 180, '#ffffff', '#9fb6cf', 6)
+    a.rect(292, 780, 60, 60, '#bfe6f6', '#7a9ab0', 4)
+    a.rect(640, 720, 16, 600, '#a86f3a', '#7a4a22', 4)
+    a.line([(820, 720), (960, 960)], '#8a5a2e', 8)
+    s = Scene('fishingboat', a)
+    s.char('guy', 560, 720, scale=0.6, result='guy_wave').char('cat', 760, 720)
+    s.thing('line', 'thread', 960, 790, 6, 340, prompt='The fishing rod has no line')
+    s.thing('buoy', 'lifebuoy', 420, 810, 90, prompt='The cabin lost its lifebuoy')
+    s.thing('flag', 'flag', 700, 1280, 110, 70, prompt='The mast needs a flag', colour='#e8553e')
+    s.thing('gull', 'gull', 300, 1380, 170, 120, prompt='A gull follows the boat')
+    return s
+
+
+@scene
+def sledhill():
+    a = bd.outdoor('snowy', 560, 'snow', seed=79)
+    pr.tree(a, 120, 560, 0.9, 'pine')
+    a.poly([(600, 420), (900, 420), (940, 460), (580, 460)], '#e8553e', '#9c3322', 6)
+    a.circle(860, 640, 70, '#ffffff', '#b9cde0', 5)
+    a.circle(860, 520, 100, '#ffffff', '#b9cde0', 5)
+    s = Scene('sledhill', a)
+    s.char('boy', 400, 420, result='wave').char('dog', 700, 470, scale=0.6)
+    s.thing('scarf', 'scarf', 860, 700, 200, 60, prompt='The snowman needs a scarf')
+    s.thing('snowball', 'bubble', 250, 430, 90, prompt='Make a snowball', colour='#ffffff')
+    s.thing('sun', 'sun', 800, 1420, 150, prompt='The winter sun is hiding')
+    s.thing('pine', 'pine', 560, 730, 150, 180, prompt='The hill needs another pine')
     return s

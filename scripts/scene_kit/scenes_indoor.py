@@ -524,3 +524,101 @@ def playroom():
     s.thing('drum', 'drumhead', 700, 440, 120, prompt='A toy drum to play')
     s.thing('rainbow', 'rainbow', 420, 1300, 460, 230, prompt='Paint a rainbow on the wall')
     return s
+
+
+@scene
+def factory():
+    a = bd.room('#dfe4ea', 480, 'tiles', 'plain')
+    a.rect(-10, 560, 1100, 60, '#4a4f5c', '#2c3038', 5)
+    a.dots([(x, 590) for x in range(30, 1080, 70)], 18, '#9aa6b2')
+    a.rect(380, 620, 200, 200, '#b8c2cc', '#7d8a99', 6, r=16)
+    a.rect(420, 820, 120, 100, '#b8c2cc', '#7d8a99', 6, r=20)
+    a.dots([(450, 870), (510, 870)], 14, '#7fd0f0')
+    a.segments([((x, 1500), (x, 1920)) for x in (300, 780)], '#9aa6b2', 12)
+    s = Scene('factory', a)
+    s.char('guy', 160, 380, result='guy_clap').char('cat', 880, 380)
+    s.thing('gear', 'button', 780, 1040, 200, prompt='The machine is missing a gear', colour='#b8c2cc')
+    s.thing('antenna', 'antenna', 480, 1020, 16, 140, prompt='The robot needs its antenna')
+    s.thing('lamp', 'lamp_globe', 300, 1420, 110, prompt='The factory lamp has no bulb')
+    s.thing('screen', 'screen', 780, 1380, 260, 170, prompt='The control panel has no screen')
+    return s
+
+
+@scene
+def clockshop():
+    a = bd.room('#f2e6d6', 520, 'wood', 'stripes')
+    a.rect(120, 520, 220, 700, '#8a5a3b', '#5a3a22', 6, r=14)
+    a.rect(150, 560, 160, 380, '#d9b38a', '#a8825a', 5, r=8)
+    a.rect(700, 1100, 260, 200, '#a86f3a', '#7a4a22', 6)
+    a.rect(790, 1120, 80, 90, '#5a3a22', False, r=10)
+    s = Scene('clockshop', a)
+    s.char('guy', 520, 380, result='guy_wave')
+    s.thing('face', 'clock', 230, 1080, 160, prompt='The tall clock has no face', colour='#ffd25a')
+    s.thing('pendulum', 'rope', 230, 790, 14, 300, prompt='The tall clock lost its pendulum', colour='#d9a441')
+    s.thing('roof', 'roof', 830, 1380, 300, 140, prompt='The cuckoo clock has no roof', colour='#7a4a22')
+    s.thing('bird', 'gull', 830, 990, 130, 90, prompt='The cuckoo bird has flown away', colour='#f5a742')
+    return s
+
+
+@scene
+def aquarium():
+    a = bd.room('#1f3b5a', 480, 'carpet', 'plain')
+    a.rect(60, 560, 960, 900, '#7fd0f0', '#4f9ac0', 10, r=20)
+    a.rect(70, 570, 940, 140, '#f3d9a4', False)
+    for x in (180, 420, 880):
+        a.line([(x, 700), (x + 16, 820), (x - 10, 940), (x + 8, 1040)], '#4f9a5a', 14, smooth=True)
+    pr.fish(a, 700, 1000, 1.1, '#f5873a')
+    pr.fish(a, 300, 1150, 0.8, '#ffd25a', flip=True)
+    s = Scene('aquarium', a)
+    s.char('boy', 300, 360, result='wave').char('guy', 800, 360, result='guy_wave')
+    s.thing('water', 'water', 540, 1330, 880, 110, prompt='The big tank has no water on top')
+    s.thing('starfish', 'starfish', 620, 690, 110, prompt='A starfish on the tank floor')
+    s.thing('shell', 'shell', 300, 680, 100, prompt='A shell for the sand')
+    s.thing('jelly', 'jellyfish', 800, 1180, 160, 90, prompt='A jellyfish for the tank')
+    return s
+
+
+@scene
+def bowling():
+    a = bd.room('#2f3a5a', 520, 'wood', 'plain')
+    a.poly([(380, -10), (700, -10), (620, 760), (460, 760)], '#e0b07a', '#a8825a', 6)
+    for i, x in enumerate((500, 540, 580, 520, 560, 540)):
+        y = 780 + (0 if i < 3 else 30 if i < 5 else 60)
+        a.ellipse(x, y, 14, 32, '#ffffff', '#b9c7d3', 4)
+    s = Scene('bowling', a)
+    s.char('woman', 200, 380, result='woman_clap').char('boy', 880, 380, result='wave')
+    s.thing('ball', 'button', 540, 440, 110, prompt='Roll a bowling ball', colour='#3f8fd8')
+    s.thing('screen', 'screen', 540, 1250, 420, 260, prompt='The score screen is off')
+    s.thing('light', 'lamp_globe', 220, 1500, 90, prompt='The lane light has gone out')
+    s.thing('star', 'star', 860, 1450, 110, prompt='A star for the strike')
+    return s
+
+
+@scene
+def noodlebar():
+    a = bd.room('#f6e2c8', 520, 'wood', 'bricks')
+    pr.counter(a, -10, 1090, 520, 250, '#a8302a', '#f4f1ea')
+    a.line([(-10, 1500), (1090, 1500)], '#6b4226', 4)
+    s = Scene('noodlebar', a)
+    s.char('guy', 540, 780, scale=0.6, result='guy_wave')
+    s.thing('bowl', 'bowl', 300, 830, 200, 110, prompt='The noodles need a bowl', colour='#ffffff')
+    s.thing('noodles', 'noodle', 780, 900, 240, 80, prompt='Slurp! Draw the noodles')
+    s.thing('chopsticks', 'bar', 300, 960, 220, 12, prompt='Chopsticks for the bowl', colour='#c98a4b')
+    s.thing('lantern', 'lantern', 760, 1400, 120, prompt='The bar needs a paper lantern')
+    return s
+
+
+@scene
+def pottery():
+    a = bd.room('#efe4da', 520, 'wood', 'plain')
+    pr.table(a, 300, 420, 320, 260, '#a86f3a')
+    pr.wall_shelf(a, 760, 1150, 360)
+    pr.pot(a, 680, 1172, 80, '#c0654a')
+    pr.easel(a, 800, 420, 480)
+    s = Scene('pottery', a)
+    s.char('woman', 520, 380, result='woman_wave').char('cat', 130, 380)
+    s.thing('vase', 'bowl', 300, 730, 160, 110, prompt='Shape a bowl on the wheel', colour='#d9a066')
+    s.thing('brush', 'brush', 860, 1240, 24, 160, prompt='A paintbrush for the shelf')
+    s.thing('painting', 'painting', 800, 770, 280, 210, prompt='The easel has no painting')
+    s.thing('heart', 'heart', 300, 1300, 150, 140, prompt='Paint a heart on the wall', colour='#e8553e')
+    return s

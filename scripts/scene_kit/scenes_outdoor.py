@@ -453,3 +453,152 @@ def waterfall():
     s.thing('sun', 'sun', 200, 1480, 130, prompt='Bring out the sun')
     s.thing('gull', 'gull', 830, 1510, 130, 90, prompt='A bird flies over the falls')
     return s
+
+
+@scene
+def campervan():
+    a = bd.outdoor('dusk', 600, 'grass', seed=62)
+    pr.tree(a, 120, 600, 1.0, 'pine')
+    a.rect(360, 430, 560, 300, '#7fd0f0', '#4f9ac0', 6, r=40)
+    a.rect(360, 560, 560, 40, '#ffffff', False)
+    a.rect(420, 620, 120, 90, '#bfe6f6', '#7a9ab0', 5, r=10)
+    a.rect(760, 450, 120, 230, '#4f9ac0', '#3a7090', 5, r=10)
+    a.circle(820, 430, 48, '#3a3a44', '#22222a', 5)
+    pr.campfire(a, 200, 430, lit=False)
+    s = Scene('campervan', a)
+    s.char('woman', 140, 360, result='woman_wave').char('dog', 320, 360, scale=0.7)
+    s.thing('wheel', 'wheel', 470, 430, 96, prompt='The camper van lost a wheel')
+    s.thing('window', 'window', 650, 665, 130, 90, prompt='The van is missing a window')
+    s.thing('moon', 'moon', 800, 1400, 150, prompt='A moon for the camp')
+    s.thing('pine', 'pine', 960, 760, 160, 190, prompt='The forest needs one more pine')
+    return s
+
+
+@scene
+def canyon():
+    a = bd.outdoor('sunset', 500, 'dirt', hill=False, seed=63)
+    a.poly([(-10, 300), (-10, 880), (330, 880), (380, 300)], '#c9754a', '#8a4a2e', 6)
+    a.poly([(700, 300), (750, 880), (1090, 880), (1090, 300)], '#c9754a', '#8a4a2e', 6)
+    a.segments([((20, y), (330, y)) for y in (500, 700)] + [((760, y), (1060, y)) for y in (500, 700)], '#b06440', 6)
+    a.rect(380, 300, 320, 220, '#5bb8e0', '#3f94c2', 5)
+    s = Scene('canyon', a)
+    s.char('guy', 180, 880, scale=0.7, result='guy_wave').char('woman', 930, 880, scale=0.7, result='woman_wave')
+    s.thing('bridge', 'plank', 540, 870, 400, 28, prompt='The canyon needs a bridge')
+    s.thing('cactus', 'stem', 280, 640, 40, 180, prompt='A cactus grows on the cliff', colour='#5d9b5a')
+    s.thing('eagle', 'gull', 540, 1340, 200, 130, prompt='An eagle glides over the canyon', colour='#6b4226')
+    s.thing('sun', 'sun', 820, 1430, 150, prompt='The evening sun is missing')
+    return s
+
+
+@scene
+def oasis():
+    a = bd.outdoor('day', 640, 'sand', hill=True, seed=64)
+    pr.tree(a, 240, 520, 1.0, 'palm')
+    pr.tree(a, 860, 560, 0.8, 'palm')
+    a.ellipse(540, 470, 260, 60, '#e3c48a', '#c9a86a', 5)
+    s = Scene('oasis', a)
+    s.char('guy', 860, 360, result='guy_b')
+    s.thing('pool', 'water', 540, 490, 380, 80, prompt='The oasis has run dry')
+    s.thing('tent', 'tent', 560, 780, 260, 200, prompt='The travellers need a tent', colour='#e8553e')
+    s.thing('sun', 'sun', 820, 1420, 170, prompt='The desert sun is missing')
+    s.thing('geese', 'geese', 300, 1300, 240, 140, prompt='Birds fly to the water')
+    return s
+
+
+@scene
+def volcanoisland():
+    a = bd.outdoor('day', 420, 'sand', hill=False, seed=65)
+    bd.sea(a, 760, '#4aa6d4')
+    a.ellipse(540, 760, 420, 90, '#f3d9a4', '#c9a86a', 6)
+    pr.tree(a, 860, 770, 0.6, 'palm')
+    a.poly([(150, 600), (330, 600), (300, 540), (180, 540)], '#a86f3a', '#7a4a22', 5)
+    a.rect(234, 600, 12, 190, '#8a5a2e', None, 4)
+    s = Scene('volcanoisland', a)
+    s.thing('volcano', 'mountain', 520, 1010, 400, 320, prompt='The island is missing its volcano', colour='#a86f5a')
+    s.thing('sail', 'sail', 248, 700, 120, 150, prompt='The little boat needs a sail', colour='#ffd25a')
+    s.thing('sun', 'sun', 840, 1420, 160, prompt='Bring out the tropical sun')
+    s.thing('whirl', 'whirlpool', 800, 520, 150, prompt='A whirlpool spins in the sea')
+    return s
+
+
+@scene
+def windmill():
+    a = bd.outdoor('day', 480, 'grass', seed=66)
+    a.poly([(420, 480), (660, 480), (620, 1080), (460, 1080)], '#f5e0b8', '#b99a6a', 6)
+    a.rect(500, 480, 80, 140, '#8a5a2e', '#6b4226', 5, r=36)
+    for dx, dy in ((1, 1), (1, -1), (-1, 1), (-1, -1)):
+        a.poly([(540, 1080), (540 + dx * 300, 1080 + dy * 300), (540 + dx * 330, 1080 + dy * 250), (540 + dx * 40, 1080)], '#ffffff', '#b9b3a6', 5)
+    a.circle(540, 1080, 26, '#8a5a2e', '#6b4226', 5)
+    s = Scene('windmill', a)
+    s.char('woman', 220, 360, result='woman_wave').char('cat', 740, 360)
+    s.thing('cap', 'roof', 540, 1160, 240, 120, prompt='The windmill has lost its cap', colour='#e8553e')
+    s.thing('window', 'square_window', 540, 820, 90, prompt='The windmill needs a window')
+    s.thing('hay', 'haybale', 880, 470, 190, 120, prompt='A bale of hay for the field')
+    s.thing('sun', 'sun', 200, 1420, 150, prompt='The windmill is waiting for the sun')
+    return s
+
+
+@scene
+def carwash():
+    a = bd.outdoor('day', 500, 'road', hill=False, seed=67)
+    a.rect(120, 380, 60, 880, '#7fd0f0', '#4f9ac0', 6)
+    a.rect(900, 380, 60, 880, '#7fd0f0', '#4f9ac0', 6)
+    a.rect(120, 1260, 840, 60, '#7fd0f0', '#4f9ac0', 6)
+    pr.car(a, 540, 420, 420, '#e8553e')
+    s = Scene('carwash', a)
+    s.char('boy', 1010, 380, scale=0.9, result='wave')
+    s.thing('bubble', 'bubble', 300, 1060, 110, prompt='The car wash makes a bubble')
+    s.thing('spray', 'rainbow', 540, 900, 520, 220, prompt='The spray should make a rainbow')
+    s.thing('sign', 'sign', 540, 1420, 300, 140, prompt='The car wash has no sign', colour='#3f8fd8')
+    s.thing('sponge', 'sticky_note', 760, 1060, 90, prompt='A sponge to wash the car', colour='#ffd25a')
+    return s
+
+
+@scene
+def birdwatch():
+    a = bd.outdoor('day', 520, 'grass', seed=81)
+    a.rect(40, 520, 60, 1000, '#a86f3a', '#7a4a22', 6)
+    a.rect(40, 1400, 620, 36, '#a86f3a', '#7a4a22', 6, r=14)
+    a.rect(790, 520, 20, 520, '#a86f3a', '#7a4a22', 5)
+    a.rect(700, 1040, 200, 180, '#e8c98a', '#b8965a', 6)
+    a.circle(800, 1130, 34, '#6b4226', False)
+    a.ellipse(520, 1160, 90, 20, '#c98a4b', '#7a4a22', 5)
+    pr.bush(a, 980, 520, 0.9)
+    s = Scene('birdwatch', a)
+    s.char('woman', 300, 400, result='woman_wave').char('bird', 520, 1180)
+    s.thing('string', 'string', 520, 1290, 6, 220, prompt='The bird feeder has no string')
+    s.thing('roof', 'roof', 800, 1280, 260, 110, prompt='The birdhouse has no roof', colour='#3f8fd8')
+    s.thing('sun', 'sun', 880, 1480, 120, prompt='A sunny day for bird watching')
+    s.thing('worm', 'worm', 600, 420, 160, 60, prompt='A worm for the birds')
+    return s
+
+
+@scene
+def tractor():
+    a = bd.outdoor('day', 540, 'dirt', seed=82)
+    a.poly([(300, 480), (300, 760), (520, 760), (560, 620), (820, 620), (820, 480)], '#6aa84f', '#4f8a3a', 6)
+    a.rect(330, 640, 160, 110, '#bfe6f6', '#7a9ab0', 5)
+    a.circle(780, 460, 70, '#3a3a44', '#22222a', 6)
+    a.circle(780, 460, 28, '#ffd25a', False)
+    s = Scene('tractor', a)
+    s.char('guy', 160, 400, result='guy_wave').char('dog', 960, 380, scale=0.7, flip=True)
+    s.thing('wheel', 'wheel', 400, 500, 200, prompt='The tractor lost its big wheel')
+    s.thing('pipe', 'pole', 700, 740, 24, 220, prompt='The tractor has no exhaust pipe', colour='#4a4f5c')
+    s.thing('sun', 'sun', 250, 1400, 160, prompt='The farmer wants the sun')
+    s.thing('crow', 'gull', 760, 1300, 170, 110, prompt='A crow flies over the field', colour='#3a3a44')
+    return s
+
+
+@scene
+def teaparty():
+    a = bd.outdoor('day', 520, 'grass', seed=83)
+    pr.table(a, 540, 380, 560, 300, '#ffffff', '#f48fb1')
+    for x in (260, 820):
+        a.rect(x - 8, 520, 16, 840, '#8a5a2e', None, 4)
+    s = Scene('teaparty', a)
+    s.char('woman', 130, 380, result='woman_clap').char('cat', 950, 380)
+    s.thing('bunting', 'zig_stitch', 540, 1300, 540, 110, prompt='Hang up the party bunting', colour='#f48fb1')
+    s.thing('cake', 'cake_slice', 400, 760, 120, 110, prompt='A slice of cake for the guests')
+    s.thing('cup', 'bowl', 640, 730, 110, 70, prompt='A tea cup for the table', colour='#9fd8f2')
+    s.thing('sun', 'sun', 860, 1500, 120, prompt='A sunny afternoon for tea')
+    return s
