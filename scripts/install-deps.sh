@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
-  nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libcli11-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libcli11-dev libssl-dev libgif-dev lld
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool xauth
   clang libclang-rt-dev

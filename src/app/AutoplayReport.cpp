@@ -6,6 +6,13 @@
 #include "engine/AtomicFile.h"
 
 namespace app {
+namespace {
+
+nlohmann::ordered_json OrNull(const std::optional<double>& value) {
+    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
+
+}  // namespace
 
 void AutoplayReport::FinishLevel(Level level) {
     if (!_frameLogic.empty()) {
@@ -14,7 +21,21 @@ void AutoplayReport::FinishLevel(Level level) {
         level.logicWorstMs = _frameLogic.back();
     }
     _frameLogic.clear();
+    if (!_frameRender.empty()) {
+        _runRender.insert(_runRender.end(), _frameRender.begin(), _frameRender.end());
+        std::sort(_frameRender.begin(), _frameRender.end());
+        level.renderMedianMs = _frameRender[_frameRender.size() / 2];
+        level.renderWorstMs = _frameRender.back();
+    }
+    _frameRender.clear();
     levels.push_back(std::move(level));
+}
+
+std::optional<double> AutoplayReport::RenderMedianMs() const {
+    if (_runRender.empty()) return std::nullopt;
+    std::vector<double> sorted = _runRender;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
+    return sorted[sorted.size() / 2];
 }
 
 int AutoplayReport::Won() const {
@@ -28,6 +49,7 @@ std::string AutoplayReport::ToJson() const {
     json["wall_seconds"] = wallSeconds;
     json["game_seconds_per_wall_second"] = GameSpeed();
     json["levels_won"] = Won();
+    json["render_ms_median"] = OrNull(RenderMedianMs());
     json["levels"] = nlohmann::ordered_json::array();
     for (const Level& level : levels) {
         json["levels"].push_back({{"number", level.number},
@@ -38,7 +60,9 @@ std::string AutoplayReport::ToJson() const {
                                   {"load_ms", level.loadMs},
                                   {"logic_ms_median", level.logicMedianMs},
                                   {"logic_ms_worst", level.logicWorstMs},
-                                  {"resident_kb", level.residentKb}});
+                                  {"resident_kb", level.residentKb},
+                                  {"render_ms_median", OrNull(level.renderMedianMs)},
+                                  {"render_ms_worst", OrNull(level.renderWorstMs)}});
     }
     return json.dump(2) + "\n";
 }

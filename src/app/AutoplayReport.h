@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
         double loadMs = 0;        // wall time from the request of the scene to its first playable frame
         double logicMedianMs = 0;
         double logicWorstMs = 0;
+        // Drawing time per frame (the renderer's whole pass); none when no frame was drawn.
+        std::optional<double> renderMedianMs;
+        std::optional<double> renderWorstMs;
         long residentKb = 0;      // after the level
     };
 
@@ -34,9 +38,16 @@ public:
     bool Playing() const { return firstAcceptingFrameSeconds >= 0; }
 
     // The level being played starts: frames before it (loading) are not its own.
-    void StartLevel() { _frameLogic.clear(); }
+    void StartLevel() {
+        _frameLogic.clear();
+        _frameRender.clear();
+    }
     // Logic time of one frame (milliseconds), kept for the level being played.
     void AddFrameLogic(double milliseconds) { _frameLogic.push_back(milliseconds); }
+    // Drawing time of one frame (milliseconds), kept for the level being played and the run.
+    void AddFrameRender(double milliseconds) { _frameRender.push_back(milliseconds); }
+    // The median drawing time over every level's frames; none when nothing was drawn.
+    std::optional<double> RenderMedianMs() const;
     // Closes the level: its frame figures come from the frames added since the last one.
     void FinishLevel(Level level);
 
@@ -47,6 +58,8 @@ public:
 
 private:
     std::vector<double> _frameLogic;
+    std::vector<double> _frameRender;
+    std::vector<double> _runRender;
 };
 
 }  // namespace app

@@ -21,9 +21,11 @@ namespace {
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 
 void PrintLevel(const AutoplayReport::Level& level) {
-    std::printf("Level %d (%s): %s, score %.2f, %lld frames, loaded in %.1f ms, logic %.3f ms median / %.3f ms worst\n",
+    std::printf("Level %d (%s): %s, score %.2f, %lld frames, loaded in %.1f ms, logic %.3f ms median / %.3f ms worst",
                 level.number, level.name.c_str(), level.outcome.c_str(), static_cast<double>(level.acceptedScore),
                 level.frames, level.loadMs, level.logicMedianMs, level.logicWorstMs);
+    if (level.renderMedianMs) std::printf(", render %.3f ms median / %.3f ms worst", *level.renderMedianMs, *level.renderWorstMs);
+    std::printf("\n");
     std::fflush(stdout);
 }
 
@@ -87,6 +89,9 @@ int RunAutoplay(engine::Application& application, const AutoplayOptions& options
         engine::UiRuntime ui(world, application.Renderer(), application.Width(), application.Height());
         application.AddEventHandler([&ui](const SDL_Event& event) { ui.HandleSdlEvent(event); });
         application.AddResizeHandler([&ui](int width, int height) { ui.Resize(width, height); });
+        // After the UI's own render hook: the frame has just been drawn.
+        int renderClock = world.AddHook(engine::FramePhase::Render,
+                                        [&] { report.AddFrameRender(ui.GetRenderer().LastDrawMilliseconds()); });
         driver = std::make_unique<AutoplayDriver>(world, ui.Events(), report, settings);
         driver->OnLevelDone = PrintLevel;
         int quitHook = world.AddHook(engine::FramePhase::Render, [&] {
@@ -94,6 +99,7 @@ int RunAutoplay(engine::Application& application, const AutoplayOptions& options
         });
         application.Run();
         world.RemoveHook(quitHook);
+        world.RemoveHook(renderClock);
         if (!screenshot.empty()) ui.SaveScreenshot(screenshot);
         driver.reset();
     }

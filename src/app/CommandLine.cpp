@@ -8,6 +8,13 @@ void AddGameOptions(CLI::App& cli, GameOptions& options) {
     cli.add_option("--data-dir", options.dataDir, "Where saves, logs and analytics go")->check(OptionChecks::DataFolder());
     cli.add_option("--assets", options.assets, "Asset root (default: assets/ next to the binary)");
     cli.add_flag("--headless", options.headless, "Run without a window (automatic without a display)");
+    cli.add_option("--window", "Window (or headless surface) size in pixels, e.g. 1080x1920")
+        ->check(OptionChecks::WindowSize())
+        ->each([&options](const std::string& text) {
+            const auto size = OptionChecks::ParseWindowSize(text);
+            options.windowWidth = size->first;
+            options.windowHeight = size->second;
+        });
     cli.add_option("--frames", options.frames, "Stop after N frames")->check(OptionChecks::Frames());
     cli.add_option("--seconds", options.seconds, "Stop after S seconds of game time")->check(OptionChecks::Seconds());
     cli.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG");

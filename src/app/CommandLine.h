@@ -12,6 +12,9 @@ struct GameOptions {
     std::string dataDir;
     std::string assets;
     bool headless = false;
+    // The window's drawable size (and the headless surface's), in pixels.
+    int windowWidth = 540;
+    int windowHeight = 960;
     long long frames = 0;
     double seconds = 0;
     std::string screenshot;

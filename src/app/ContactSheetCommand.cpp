@@ -3,10 +3,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/ConfigGame.h"
@@ -20,7 +27,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Renderer.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiRuntime.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 #include "puzzle/GameController.h"
 #include "puzzle/LevelTemplates.h"
 #include "scenes/LevelProbe.h"
@@ -31,8 +39,8 @@ namespace {
 
 constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_BAD_INPUT = 2;
-// Levels are played and drawn in the game's default 540 x 960 window (strokes judged as on a phone),
-// then shrunk to a third for the sheet.
+// Levels are played in the game's default 540 x 960 window (strokes judged as on a phone) and
+// drawn at a third of it, the thumbnail's size.
 constexpr int WINDOW_WIDTH = 540;
 constexpr int WINDOW_HEIGHT = 960;
 constexpr int THUMB_WIDTH = 180;
@@ -85,6 +93,102 @@ std::vector<std::string> LevelsInOrder() {
     return shown;
 }
 
+// The part of the sheet one process draws: every `stride`-th level from `first`, each into its
+// cell of `sheet` (shared with the other processes). Levels are played in the game's default
+// window, stepped without drawing, and drawn once, straight at the thumbnail's size.
+int DrawCells(const std::vector<std::string>& levels, int first, int stride, bool solved, int cols, SDL_Surface* sheet) {
+    engine::ApplicationOptions options;
+    options.headless = true;
+    options.windowWidth = WINDOW_WIDTH;
+    options.windowHeight = WINDOW_HEIGHT;
+    engine::Application application(options);
+    if (!application.Initialise()) return EXIT_FAILED;
+    engine::World& world = application.GetWorld();
+    engine::EventSystem events(world);
+    SDL_Surface* thumb = SDL_CreateRGBSurfaceWithFormat(0, THUMB_WIDTH, THUMB_HEIGHT, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* thumbSdl = thumb != nullptr ? SDL_CreateSoftwareRenderer(thumb) : nullptr;
+    if (thumbSdl == nullptr) {
+        std::cerr << "contact-sheet: cannot make a thumbnail target: " << SDL_GetError() << "\n";
+        SDL_FreeSurface(thumb);
+        return EXIT_FAILED;
+    }
+    int exitCode = 0;
+    {
+        engine::Renderer renderer(thumbSdl);
+        SetLevelDebugUi(false);
+        RegisterLevelScenes();
+        for (int i = first; i < static_cast<int>(levels.size()); i += stride) {
+            const std::string& name = levels[static_cast<std::size_t>(i)];
+            engine::Screen::SetSize(WINDOW_WIDTH, WINDOW_HEIGHT);
+            // A level that does not load still gets its cell (the scene shows the coming-soon
+            // picture in its place), but the run fails.
+            if (LevelTemplate checked = LoadLevelTemplate(name); !checked.root) {
+                std::cerr << "contact-sheet: " << checked.error << "\n";
+                exitCode = EXIT_FAILED;
+            }
+            LevelProbe probe;
+            if (!probe.Load(name)) {
+                std::cerr << "contact-sheet: " << name << " cannot be shown\n";
+                exitCode = EXIT_FAILED;
+                continue;
+            }
+            world.StepSeconds(SETTLE_SECONDS);
+            if (solved && probe.Controller()->Puzzle() != nullptr) {
+                auto verdict = probe.Drag(probe.HintStroke());
+                if (!verdict || !verdict->accepted) {
+                    std::cerr << "contact-sheet: " << name << ": its hint path was not accepted\n";
+                    exitCode = EXIT_FAILED;
+                }
+                world.StepSeconds(SOLVED_SECONDS);
+            }
+            AddLabel(world.ActiveScene(), name);
+            renderer.DrawFrame(world);
+            const int col = i % cols, row = i / cols;
+            SDL_Rect cell{GAP + col * (THUMB_WIDTH + GAP), GAP + row * (THUMB_HEIGHT + GAP), THUMB_WIDTH, THUMB_HEIGHT};
+            if (SDL_BlitSurface(thumb, nullptr, sheet, &cell) != 0) {
+                std::cerr << "contact-sheet: cannot draw " << name << ": " << SDL_GetError() << "\n";
+                exitCode = EXIT_FAILED;
+            }
+        }
+    }
+    SDL_DestroyRenderer(thumbSdl);
+    SDL_FreeSurface(thumb);
+    return exitCode;
+}
+
+// Runs `DrawCells` in `workers` processes (each its own engine, on its own core) over one
+// shared sheet; falls back to drawing in this process when it cannot start them.
+int DrawSheet(const std::vector<std::string>& levels, int workers, bool solved, int cols, SDL_Surface* sheet) {
+    if (workers <= 1) return DrawCells(levels, 0, 1, solved, cols, sheet);
+    std::fflush(stdout);
+    std::vector<pid_t> children;
+    for (int k = 0; k < workers; ++k) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int code = DrawCells(levels, k, workers, solved, cols, sheet);
+            std::fflush(nullptr);
+            ::_exit(code);
+        }
+        if (pid < 0) break;
+        children.push_back(pid);
+    }
+    if (children.empty()) return DrawCells(levels, 0, 1, solved, cols, sheet);
+    int exitCode = 0;
+    for (pid_t child : children) {
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) exitCode = EXIT_FAILED;
+    }
+    // A worker that could not be started leaves its levels to this process.
+    for (int k = static_cast<int>(children.size()); k < workers; ++k) {
+        for (int i = k; i < static_cast<int>(levels.size()); i += workers) {
+            if (DrawCells({levels[static_cast<std::size_t>(i)]}, 0, 1, solved, cols, sheet) != 0) exitCode = EXIT_FAILED;
+        }
+    }
+    return exitCode;
+}
+
 }  // namespace
 
 int ContactSheetCommand::Run(int argc, char** argv) {
@@ -92,11 +196,13 @@ int ContactSheetCommand::Run(int argc, char** argv) {
     std::string out, assets;
     bool solved = false;
     int from = 1, to = 0, columns = 20;
+    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     cli.add_option("--out", out, "PNG to write")->required();
     cli.add_flag("--solved", solved, "Each level after its hint path was accepted");
     cli.add_option("--from", from, "First position in the level order (from 1)")->check(CLI::PositiveNumber);
     cli.add_option("--to", to, "Last position in the level order (default: the last)")->check(CLI::NonNegativeNumber);
     cli.add_option("--columns", columns, "Thumbnails per row")->check(CLI::Range(1, 60));
+    cli.add_option("--jobs", jobs, "Processes drawing at once (default: one per core)")->check(CLI::Range(1, 256));
     cli.add_option("--assets", assets, "Asset root (default: assets/ next to the binary)");
     try {
         cli.parse(argc, argv);
@@ -114,66 +220,25 @@ int ContactSheetCommand::Run(int argc, char** argv) {
     }
     levels = {levels.begin() + (from - 1), levels.begin() + last};
 
-    engine::ApplicationOptions options;
-    options.headless = true;
-    options.windowWidth = WINDOW_WIDTH;
-    options.windowHeight = WINDOW_HEIGHT;
-    engine::Application application(options);
-    if (!application.Initialise()) return EXIT_FAILED;
-    engine::World& world = application.GetWorld();
-    engine::UiRuntime ui(world, application.Renderer(), application.Width(), application.Height());
-    SetLevelDebugUi(false);
-    RegisterLevelScenes();
-
     const int count = static_cast<int>(levels.size());
     const int cols = std::min(columns, count), rows = (count + cols - 1) / cols;
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, GAP + cols * (THUMB_WIDTH + GAP), GAP + rows * (THUMB_HEIGHT + GAP), 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, application.Width(), application.Height(), 32, SDL_PIXELFORMAT_RGBA32);
-    if (sheet == nullptr || frame == nullptr) {
-        SDL_FreeSurface(sheet);
-        SDL_FreeSurface(frame);
+    const int sheetWidth = GAP + cols * (THUMB_WIDTH + GAP), sheetHeight = GAP + rows * (THUMB_HEIGHT + GAP);
+    // The pixels live in memory shared with the worker processes, which draw into their cells.
+    const std::size_t bytes = static_cast<std::size_t>(sheetWidth) * static_cast<std::size_t>(sheetHeight) * 4;
+    void* pixels = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    SDL_Surface* sheet = pixels == MAP_FAILED ? nullptr
+                                               : SDL_CreateRGBSurfaceWithFormatFrom(pixels, sheetWidth, sheetHeight, 32,
+                                                                                   sheetWidth * 4, SDL_PIXELFORMAT_RGBA32);
+    if (sheet == nullptr) {
+        if (pixels != MAP_FAILED) ::munmap(pixels, bytes);
         std::cerr << "contact-sheet: cannot allocate the sheet: " << SDL_GetError() << "\n";
         return EXIT_FAILED;
     }
     SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 40, 36, 48, 255));
-    int exitCode = 0;
-    for (int i = 0; i < count; ++i) {
-        const std::string& name = levels[static_cast<std::size_t>(i)];
-        // A level that does not load still gets its cell (the scene shows the coming-soon
-        // picture in its place), but the run fails.
-        if (LevelTemplate checked = LoadLevelTemplate(name); !checked.root) {
-            std::cerr << "contact-sheet: " << checked.error << "\n";
-            exitCode = EXIT_FAILED;
-        }
-        LevelProbe probe;
-        if (!probe.Load(name)) {
-            std::cerr << "contact-sheet: " << name << " cannot be shown\n";
-            exitCode = EXIT_FAILED;
-            continue;
-        }
-        world.StepSeconds(SETTLE_SECONDS);
-        if (solved && probe.Controller()->Puzzle() != nullptr) {
-            auto verdict = probe.Drag(probe.HintStroke());
-            if (!verdict || !verdict->accepted) {
-                std::cerr << "contact-sheet: " << name << ": its hint path was not accepted\n";
-                exitCode = EXIT_FAILED;
-            }
-            world.StepSeconds(SOLVED_SECONDS);
-        }
-        AddLabel(world.ActiveScene(), name);
-        ui.GetRenderer().DrawFrame(world);
-        const int col = i % cols, row = i / cols;
-        SDL_Rect cell{GAP + col * (THUMB_WIDTH + GAP), GAP + row * (THUMB_HEIGHT + GAP), THUMB_WIDTH, THUMB_HEIGHT};
-        if (SDL_RenderReadPixels(application.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) != 0 ||
-            SDL_SoftStretchLinear(frame, nullptr, sheet, &cell) != 0) {
-            std::cerr << "contact-sheet: cannot draw " << name << ": " << SDL_GetError() << "\n";
-            exitCode = EXIT_FAILED;
-        }
-    }
-    SDL_FreeSurface(frame);
+    const int exitCode = DrawSheet(levels, std::min(jobs, count), solved, cols, sheet);
     const bool written = IMG_SavePNG(sheet, out.c_str()) == 0;
     SDL_FreeSurface(sheet);
+    ::munmap(pixels, bytes);
     if (!written) {
         std::cerr << "contact-sheet: cannot write " << out << ": " << IMG_GetError() << "\n";
         return EXIT_FAILED;

@@ -73,6 +73,8 @@ int RunGame(const GameOptions& options) {
     }
 
     engine::ApplicationOptions appOptions;
+    appOptions.windowWidth = options.windowWidth;
+    appOptions.windowHeight = options.windowHeight;
     appOptions.headless = options.headless;
     appOptions.frames = options.frames;
     appOptions.seconds = options.seconds;

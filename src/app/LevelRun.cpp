@@ -23,6 +23,8 @@ constexpr double SOLVED_SECONDS = 1.2;
 int RunLevel(const GameOptions& options) {
     if (!options.assets.empty()) engine::Paths::SetAssetRoot(options.assets);
     engine::ApplicationOptions appOptions;
+    appOptions.windowWidth = options.windowWidth;
+    appOptions.windowHeight = options.windowHeight;
     appOptions.headless = options.headless || !options.screenshot.empty() || !engine::Application::DisplayAvailable();
     appOptions.screenshotPath = options.screenshot;
     engine::Application application(appOptions);

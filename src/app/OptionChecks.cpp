@@ -57,6 +57,30 @@ CLI::Validator OptionChecks::IsoDateTime() {
         "DATE-TIME");
 }
 
+std::optional<std::pair<int, int>> OptionChecks::ParseWindowSize(const std::string& text) {
+    const auto cross = text.find('x');
+    if (cross == std::string::npos) return std::nullopt;
+    int sides[2] = {};
+    const std::string parts[2] = {text.substr(0, cross), text.substr(cross + 1)};
+    for (int i = 0; i < 2; ++i) {
+        const std::string& part = parts[i];
+        const auto result = std::from_chars(part.data(), part.data() + part.size(), sides[i]);
+        if (part.empty() || result.ec != std::errc{} || result.ptr != part.data() + part.size()) return std::nullopt;
+        if (sides[i] < MIN_WINDOW_SIDE || sides[i] > MAX_WINDOW_SIDE) return std::nullopt;
+    }
+    return std::pair{sides[0], sides[1]};
+}
+
+CLI::Validator OptionChecks::WindowSize() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            if (ParseWindowSize(text)) return {};
+            return "a window size is WIDTHxHEIGHT, each from " + std::to_string(MIN_WINDOW_SIDE) + " to " +
+                   std::to_string(MAX_WINDOW_SIDE) + " pixels (e.g. 1080x1920), not " + text;
+        },
+        "WxH");
+}
+
 CLI::Validator OptionChecks::DataFolder() {
     return CLI::Validator(
         [](std::string& text) -> std::string {

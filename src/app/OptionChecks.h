@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace app {
 
@@ -20,6 +23,11 @@ public:
     static CLI::Validator Frames();
     // A date-time the wall clock can take: ISO 8601, years 1900..2200, offsets up to +-18:00.
     static CLI::Validator IsoDateTime();
+    // A window size "WxH", each side from MIN_WINDOW_SIDE to MAX_WINDOW_SIDE pixels.
+    static CLI::Validator WindowSize();
+    static std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text);
+    static constexpr int MIN_WINDOW_SIDE = 16;
+    static constexpr int MAX_WINDOW_SIDE = 4096;
     // A folder that exists or can be made (not empty text, not a file).
     static CLI::Validator DataFolder();
 

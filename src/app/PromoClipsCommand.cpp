@@ -8,7 +8,6 @@
 #include <iostream>
 #include <vector>
 
-#include "app/PaletteQuantizer.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/World.h"
@@ -76,17 +75,13 @@ bool PromoClipsCommand::Render(const std::string& skeleton, const std::filesyste
     }
     engine::Screen::SetSize(engine::Screen::DEFAULT_WIDTH, engine::Screen::DEFAULT_HEIGHT);
 
-    PaletteQuantizer quantizer;
-    for (const auto& frame : frames) quantizer.Add(frame);
-    const std::vector<std::uint32_t> palette = quantizer.Build();
-    std::vector<engine::GifWriter::Frame> gifFrames;
-    for (const auto& frame : frames) gifFrames.push_back({quantizer.Map(frame), 100 / FRAMES_PER_SECOND});
     std::filesystem::create_directories(gif.parent_path());
-    if (!engine::GifWriter::Write(gif, WIDTH, HEIGHT, palette, gifFrames)) {
+    const int colours = engine::GifWriter::WriteRgb(gif, WIDTH, HEIGHT, frames, 100 / FRAMES_PER_SECOND);
+    if (colours == 0) {
         engine::Log::Error("make-promo-clips: cannot write " + gif.string());
         return false;
     }
-    std::cout << gif.string() << ": " << gifFrames.size() << " frames, " << palette.size() << " colours\n";
+    std::cout << gif.string() << ": " << frames.size() << " frames, " << colours << " colours\n";
     return true;
 }
 

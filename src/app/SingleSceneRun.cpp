@@ -24,6 +24,8 @@ int RunSingleScene(const GameOptions& options, const std::string& sceneName, con
                    SingleScenePlay play) {
     if (!options.assets.empty()) engine::Paths::SetAssetRoot(options.assets);
     engine::ApplicationOptions appOptions;
+    appOptions.windowWidth = options.windowWidth;
+    appOptions.windowHeight = options.windowHeight;
     appOptions.headless = options.headless || !options.screenshot.empty() || !engine::Application::DisplayAvailable();
     appOptions.screenshotPath = options.screenshot;
     appOptions.frames = options.frames;

@@ -1,5 +1,7 @@
 #include "core/GameDifficultControl.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "engine/JsonNumbers.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The drawing thresholds as remote configuration carries them ("game_difficulty_control").
 struct GameDifficultControl {

@@ -1,5 +1,7 @@
 #include "core/RemoteConfigController.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The player's settings; setters store and then call `OnValueChanged`, as in UserData.
 class SettingData {

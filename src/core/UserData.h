@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The player's state. Every setter stores the value and then calls `OnValueChanged`, which the
 // data manager attaches to save the record at once (setting an unchanged value saves again).

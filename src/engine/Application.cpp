@@ -103,8 +103,13 @@ void Application::HandleWindowEvent(const SDL_WindowEvent& event) {
             SetPaused(false);
             break;
         case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
-        case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+        case SDL_WINDOWEVENT_RESTORED:
+            SetPaused(false);
+            _world->FramePresentation().repaint = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED: _world->FramePresentation().repaint = true; break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            _world->FramePresentation().repaint = true;
             if (_renderer != nullptr && !_headless) SDL_GetRendererOutputSize(_renderer, &_width, &_height);
             for (auto& handler : _resizeHandlers) handler(_width, _height);
             break;
@@ -158,17 +163,20 @@ int Application::Run() {
         int frameRate = FrameSettings::TargetFrameRate > 0 ? FrameSettings::TargetFrameRate : DEFAULT_FRAME_RATE;
         const double FRAME_SECONDS = 1.0 / frameRate;
         if (frames == 0) delta = FRAME_SECONDS;
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(_renderer);
+        const bool last = (_options.frames > 0 && frames + 1 >= _options.frames) ||
+                          (_options.seconds > 0 && gameTime + delta + 1e-9 >= _options.seconds);
+        World::Presentation& presentation = _world->FramePresentation();
+        presentation.drawn = false;
+        // A window's back buffer is not kept after it is shown: the picture is drawn afresh.
+        if (last && !_options.screenshotPath.empty() && !_headless) presentation.repaint = true;
         _world->Tick(delta);
         ApplyFrameSettings();
         ++frames;
         gameTime += delta;
-        bool last = (_options.frames > 0 && frames >= _options.frames) ||
-                    (_options.seconds > 0 && gameTime + 1e-9 >= _options.seconds);
         // A run asked for a picture has failed when the picture could not be written.
         if (last && !_options.screenshotPath.empty() && !SaveScreenshot(_options.screenshotPath)) exitCode = 1;
-        if (!_headless) SDL_RenderPresent(_renderer);
+        // An unchanged frame is not drawn, and the window keeps showing the last one.
+        if (!_headless && presentation.drawn) SDL_RenderPresent(_renderer);
         if (last) break;
         auto spent = std::chrono::duration<double>(Clock::now() - now).count();
         if (spent < FRAME_SECONDS) std::this_thread::sleep_for(std::chrono::duration<double>(FRAME_SECONDS - spent));

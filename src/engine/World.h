@@ -79,6 +79,16 @@ public:
     // An event system registers itself; the previous one comes back when it goes.
     void SetEvents(EventSystem* events) { _events = events; }
 
+    // What the frame loop and the renderer tell each other. A frame that looks as the last one
+    // shown is not drawn again: `drawn` says whether this frame drew (and so is to be shown);
+    // `repaint` asks the next draw to paint in full (the window was exposed or resized, its
+    // buffer was lost, or a picture of it is wanted).
+    struct Presentation {
+        bool drawn = false;
+        bool repaint = false;
+    };
+    Presentation& FramePresentation() { return _presentation; }
+
     // --- scenes ----------------------------------------------------------------------------
     Scene& ActiveScene() { return *_active; }
     Scene& PersistentScene() { return *_persistent; }
@@ -129,6 +139,7 @@ private:
     std::unique_ptr<TweenManager> _tweens;
     std::shared_ptr<MainThreadDispatcher> _dispatcher;
     EventSystem* _events = nullptr;
+    Presentation _presentation;
 
     float _deltaTime = 0;
     double _time = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
+#include "engine/ui/PictureBudget.h"
 #include "engine/MainThreadDispatcher.h"
 #include "platform/Sha256.h"
 #include "platform/UrlCheck.h"
@@ -98,6 +99,11 @@ std::optional<std::string> CachedImageDownloader::ReadCached(const std::filesyst
 
 SurfacePtr CachedImageDownloader::Decode(const std::string& bytes) {
     if (bytes.empty()) return nullptr;
+    // A picture that declares more pixels than any texture may hold is not decoded at all.
+    if (auto violation = engine::PictureBudget::BitmapViolation(bytes)) {
+        engine::Log::Error("Image download: picture refused: " + *violation);
+        return nullptr;
+    }
     // SDL_image initialises its decoders lazily through unguarded globals: one decode at a time.
     static std::mutex decodeMutex;
     std::lock_guard lock(decodeMutex);

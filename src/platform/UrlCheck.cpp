@@ -1,16 +1,13 @@
 #include "platform/UrlCheck.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 namespace platform {
 namespace {
-
-bool IsSchemeChar(char c, bool first) {
-    const auto u = static_cast<unsigned char>(c);
-    if (std::isalpha(u)) return true;
-    return !first && (std::isdigit(u) || c == '+' || c == '-' || c == '.');
-}
 
 bool HasUnsafeCharacter(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) {
@@ -24,30 +21,44 @@ bool IsWordChar(char c) {
     return u < 0x80 && (std::isalnum(u) || c == '_');
 }
 
+// Addresses are parsed by libcurl, the library that later fetches them, so that what is checked
+// here is exactly what the request will reach (two parsers that disagree on an odd address are
+// how a check is bypassed).
+struct ParsedUrl {
+    struct Free {
+        void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
+    };
+    std::unique_ptr<CURLU, Free> handle{curl_url()};
+    bool parsed = false;
+
+    ParsedUrl(std::string_view url, unsigned int flags) {
+        if (!handle || HasUnsafeCharacter(url)) return;
+        parsed = curl_url_set(handle.get(), CURLUPART_URL, std::string(url).c_str(), flags) == CURLUE_OK;
+    }
+
+    std::string Part(CURLUPart part) const {
+        if (!parsed) return {};
+        char* value = nullptr;
+        if (curl_url_get(handle.get(), part, &value, 0) != CURLUE_OK || value == nullptr) return {};
+        std::string text(value);
+        curl_free(value);
+        return text;
+    }
+};
+
 }  // namespace
 
 std::string UrlScheme(std::string_view url) {
-    const auto colon = url.find(':');
-    if (colon == std::string_view::npos || colon == 0) return {};
-    std::string scheme;
-    for (std::size_t i = 0; i < colon; ++i) {
-        if (!IsSchemeChar(url[i], i == 0)) return {};
-        scheme.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(url[i]))));
-    }
+    std::string scheme = ParsedUrl(url, CURLU_NON_SUPPORT_SCHEME).Part(CURLUPART_SCHEME);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return scheme;
 }
 
 bool IsHttpUrl(std::string_view url) {
-    const std::string scheme = UrlScheme(url);
-    if (scheme != "http" && scheme != "https") return false;
-    if (HasUnsafeCharacter(url)) return false;
-    const std::string_view rest = url.substr(scheme.size() + 1);
-    if (rest.substr(0, 2) != "//") return false;
-    const std::string_view authority = rest.substr(2, rest.find_first_of("/?#", 2) - 2);
-    // The host part after any user info must not be empty.
-    const auto at = authority.rfind('@');
-    const std::string_view hostPort = at == std::string_view::npos ? authority : authority.substr(at + 1);
-    return !hostPort.empty() && hostPort.front() != ':';
+    const ParsedUrl parsed(url, 0);
+    const std::string scheme = parsed.Part(CURLUPART_SCHEME);
+    return (scheme == "http" || scheme == "https") && !parsed.Part(CURLUPART_HOST).empty();
 }
 
 std::string PrintableForLog(std::string_view text) {

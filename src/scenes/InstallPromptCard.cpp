@@ -29,7 +29,7 @@ InstallPromptCard InstallPromptCard::Build(engine::Node& canvas) {
     SceneWidgets::Art(ribbon, "art/ui/ribbon").preserveAspect = false;
     SceneWidgets::Label(ribbon, "Title", "WELL DONE!", {350, 92}, {640, 110}, 70, WHITE);
 
-    SceneWidgets::Art(LevelShell::Place(panel, "Art", {460, 820}, {660, 586}), "Art/InstantPlay/install_art");
+    SceneWidgets::Art(LevelShell::Place(panel, "Art", {460, 820}, {660, 586}), "art/InstantPlay/install_art");
     SceneWidgets::Label(panel, "Headline", "You finished the preview", {460, 470}, {840, 90}, 56, INK);
     auto& body = SceneWidgets::Label(panel, "Body", "Hundreds more scenes are waiting.\nInstall Sketchfill and keep drawing!",
                                      {460, 370}, {840, 130}, 40, SOFT_INK);
@@ -37,7 +37,7 @@ InstallPromptCard InstallPromptCard::Build(engine::Node& canvas) {
 
     InstallPromptCard card;
     card.Root = &root;
-    card.BtnInstall = &SceneWidgets::PillButton(panel, "BtnInstall", "art/ui/btn_green", "Art/InstantPlay/icon_download",
+    card.BtnInstall = &SceneWidgets::PillButton(panel, "BtnInstall", "art/ui/btn_green", "art/InstantPlay/icon_download",
                                                 "INSTALL", {460, 190});
     root.SetActive(false);
     return card;

@@ -43,7 +43,7 @@ std::unique_ptr<engine::Node> ComingSoonCard() {
     auto card = std::make_unique<engine::Node>("ComingSoonCard");
     card->AddComponent<engine::Image>().SetColor(CARD_BACK);
     card->GetComponent<engine::Image>()->raycastTarget = false;
-    Shell::Picture(Shell::Place(*card, "Badge", {540, 1130}, {420, 420}), "Art/LevelShell/check");
+    Shell::Picture(Shell::Place(*card, "Badge", {540, 1130}, {420, 420}), "art/LevelShell/check");
     auto& title = Shell::Place(*card, "Title", {540, 800}, {960, 160}).AddComponent<engine::Text>();
     title.SetText("<b>More levels soon</b>");
     title.fontSize = 84;

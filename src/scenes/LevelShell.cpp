@@ -24,7 +24,7 @@ constexpr engine::Color STROKE{0.16f, 0.25f, 0.45f, 1};
 std::unique_ptr<engine::Node> HintDot() {
     auto dot = std::make_unique<engine::Node>("HintDot");
     dot->Transform().sizeDelta = {34, 34};
-    LevelShell::Picture(*dot, "Art/LevelShell/hint_dot");
+    LevelShell::Picture(*dot, "art/LevelShell/hint_dot");
     return dot;
 }
 
@@ -105,7 +105,7 @@ LevelShell LevelShell::Build(engine::Node& canvas, const std::optional<engine::R
     engine::Node& night = canvas.CreateChild("ImageNight");
     Stretch(night);
     auto& enviroment = canvas.CreateChild("PuzzleEnviroment").AddComponent<PuzzleEnviroment>();
-    enviroment.ImageNight = &Picture(night, "Art/LevelShell/night");
+    enviroment.ImageNight = &Picture(night, "art/LevelShell/night");
     night.SetActive(false);
 
     engine::Node& surface = canvas.CreateChild("DrawDetector");
@@ -131,7 +131,7 @@ LevelShell LevelShell::Build(engine::Node& canvas, const std::optional<engine::R
     engine::Node& hand = tutorial.CreateChild("Hand");
     hand.Transform().sizeDelta = {150, 190};
     hand.Transform().pivot = {0.28f, 0.94f};  // the fingertip
-    Picture(hand, "Art/LevelShell/hand");
+    Picture(hand, "art/LevelShell/hand");
     auto& tutorialHand = tutorial.AddComponent<TutorialHand>();
     tutorialHand.Hand = &hand;
     tutorial.SetActive(false);
@@ -148,7 +148,7 @@ LevelShell LevelShell::Build(engine::Node& canvas, const std::optional<engine::R
     }
 
     engine::Node& check = Place(canvas, "ResultSuccessCheck", CheckMarkPlace(target), {220, 220});
-    Picture(check, "Art/LevelShell/check");
+    Picture(check, "art/LevelShell/check");
     check.SetActive(false);
 
     LevelShell shell;

@@ -47,7 +47,10 @@ TEST(AutoplayTest, FastAutoplayWinsTheFirstLevelsThroughThePointerAndReportsThem
         EXPECT_GT(level["accepted_score"].get<double>(), 0.5);
         EXPECT_GT(level["frames"].get<int>(), 10);
         EXPECT_GT(level["logic_ms_worst"].get<double>(), 0);
+        // Nothing is drawn until the end.
+        EXPECT_TRUE(level["render_ms_median"].is_null());
     }
+    EXPECT_TRUE(json["render_ms_median"].is_null());
     EXPECT_EQ(json["levels_won"], 3);
     EXPECT_GT(json["first_accepting_frame_seconds"].get<double>(), 0);
     EXPECT_GT(json["game_seconds_per_wall_second"].get<double>(), 1);
@@ -58,6 +61,21 @@ TEST(AutoplayTest, FastAutoplayWinsTheFirstLevelsThroughThePointerAndReportsThem
     ASSERT_TRUE(prefs);
     EXPECT_NE(prefs->find(R"(\"CurrentLevel\":3,)"), std::string::npos) << *prefs;
     EXPECT_NE(prefs->find(R"(\"Gem\":280,)"), std::string::npos) << *prefs;
+}
+
+TEST(AutoplayTest, AutoplayInRealTimeReportsHowLongFramesTookToDraw) {
+    test::TempDir dir;
+    auto report = dir.Path() / "report.json";
+    BinaryRun run = RunBinary("--autoplay --levels 1 --window 270x480 --data-dir " + (dir.Path() / "data").string() +
+                              " --report " + report.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto json = nlohmann::json::parse(*engine::ReadFileText(report));
+    const auto& level = json["levels"][0];
+    ASSERT_TRUE(level["render_ms_median"].is_number()) << level;
+    EXPECT_GT(level["render_ms_median"].get<double>(), 0);
+    EXPECT_GE(level["render_ms_worst"].get<double>(), level["render_ms_median"].get<double>());
+    EXPECT_GT(json["render_ms_median"].get<double>(), 0);
+    EXPECT_NE(run.output.find("ms worst, render "), std::string::npos) << run.output;
 }
 
 TEST(AutoplayTest, WithoutADisplayAndWithoutFlagsTheGamePlaysAFewLevelsAndLeavesAPicture) {

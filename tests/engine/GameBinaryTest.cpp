@@ -56,6 +56,10 @@ TEST(GameBinaryTest, RefusesValuesThatWouldMisbehaveWithExitTwoAndAReason) {
         {"--seconds 1e308" + data, "seconds must be a finite number"},
         {"--now 2026-12-22T10:00:00+99:99" + data, "not an ISO date-time"},
         {"--now 2262-06-01T00:00:00" + data, "not an ISO date-time"},
+        {"--window 1080" + data, "a window size is WIDTHxHEIGHT"},
+        {"--window 0x1920" + data, "a window size is WIDTHxHEIGHT"},
+        {"--window 1080x99999" + data, "a window size is WIDTHxHEIGHT"},
+        {"--window 1080x-5" + data, "a window size is WIDTHxHEIGHT"},
         {"--data-dir " + (dir.Path() / "a-file").string(), "is not a folder"},
         {"--data-dir ''", "the data folder is empty text"},
         {"--assets " + (dir.Path() / "missing").string() + data, "is not a folder"},
@@ -67,6 +71,19 @@ TEST(GameBinaryTest, RefusesValuesThatWouldMisbehaveWithExitTwoAndAReason) {
         EXPECT_EQ(code, 2);
         EXPECT_NE(errors.find(reason), std::string::npos) << errors;
     }
+}
+
+TEST(GameBinaryTest, TheWindowOptionSizesTheHeadlessPicture) {
+    test::TempDir dir;
+    const std::string shot = (dir.Path() / "level.png").string();
+    ASSERT_EQ(RunBinary("--level Level1 --window 270x480 --data-dir " + (dir.Path() / "data").string() + " --screenshot " + shot), 0);
+    std::ifstream png(shot, std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof(header));
+    // Width and height are the first fields of the header chunk, big-endian.
+    auto at = [&](int i) { return (header[i] << 24) | (header[i + 1] << 16) | (header[i + 2] << 8) | header[i + 3]; };
+    EXPECT_EQ(at(16), 270);
+    EXPECT_EQ(at(20), 480);
 }
 
 TEST(GameBinaryTest, AScreenshotThatCannotBeWrittenFailsTheRun) {

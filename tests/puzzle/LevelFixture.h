@@ -29,7 +29,7 @@ protected:
         const fs::path source = fs::path(SKETCHFILL_SOURCE_DIR) / "assets";
         assets = dir.Path() / "assets";
         fs::create_directories(assets / "Prefabs/LevelPuzzle");
-        for (const char* shared : {"patterns", "skeletons", "Art", "Audios"}) fs::create_directory_symlink(source / shared, assets / shared);
+        for (const char* shared : {"patterns", "skeletons", "art", "Audios"}) fs::create_directory_symlink(source / shared, assets / shared);
         const fs::path fixtures = fs::path(SKETCHFILL_SOURCE_DIR) / "tests/puzzle/fixtures";
         fs::copy(fixtures, assets / "Prefabs/LevelPuzzle", fs::copy_options::recursive);
         fs::create_directory_symlink(source / "Prefabs/LevelPuzzle/Art", assets / "Prefabs/LevelPuzzle/Art");

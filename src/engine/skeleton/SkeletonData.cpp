@@ -1,7 +1,8 @@
 #include "engine/skeleton/SkeletonData.h"
 
+#include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
-
 
 #include "engine/JsonLimits.h"
 #include "engine/JsonNumbers.h"
@@ -175,6 +176,16 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view path) {
         if (Resources::IsSafeResourcePath(path)) Log::Error("Skeleton " + std::string(path) + " not found");
         return nullptr;
     }
+    // Levels share their characters: each file is parsed once, and again only when it changes.
+    struct Parsed {
+        std::filesystem::file_time_type written;
+        std::shared_ptr<const SkeletonData> data;
+    };
+    static std::map<std::string, Parsed, std::less<>> parsed;
+    std::error_code statError;
+    const auto written = std::filesystem::last_write_time(*file, statError);
+    const std::string key = file->string() + "|" + std::string(path);
+    if (auto it = parsed.find(key); !statError && it != parsed.end() && it->second.written == written) return it->second.data;
     auto text = ReadFileText(*file);
     if (!text) {
         Log::Error("Skeleton " + file->string() + " could not be read");
@@ -185,6 +196,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view path) {
     try {
         auto data = std::make_shared<SkeletonData>(Parse(*text, slash == std::string::npos ? "" : resource.substr(0, slash)));
         if (data->_name.empty()) data->_name = resource;
+        if (!statError) parsed[key] = Parsed{written, data};
         return data;
     } catch (const SkeletonFormatError& error) {
         Log::Error("Skeleton " + file->string() + " is invalid: " + error.what());

@@ -1,8 +1,5 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -11,14 +8,10 @@
 #include "engine/Time.h"
 #include "engine/skeleton/SkeletonErrors.h"
 #include "engine/ui/RenderPass.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 
 namespace engine {
-namespace {
-
-constexpr int LARGEST_PICTURE = 2048;
-
-}  // namespace
 
 SkeletonGraphic::SkeletonGraphic() {
     // Characters are scenery: they must not swallow the strokes drawn over them.
@@ -88,34 +81,24 @@ Texture* SkeletonGraphic::PictureFor(int bone, float pixelsPerUnit) {
     PartPicture& picture = _pictures.at(static_cast<std::size_t>(bone));
     if (picture.failed) return nullptr;
     const SkeletonPart& part = *_data->Bones()[static_cast<std::size_t>(bone)].part;
-    if (!picture.loaded) {
-        picture.loaded = true;
-        auto text = Resources::LoadText(part.svg, {});
-        if (!text) {
-            Log::Error("Skeleton part " + part.svg + " not found");
+    if (!picture.sprite) {
+        // Parts are sprites: shared by every graphic of the skeleton, under the picture budget.
+        picture.sprite = Sprite::Load(part.svg);
+        if (!picture.sprite) {
+            Log::Error("Skeleton part " + part.svg + " cannot be loaded");
             picture.failed = true;
             return nullptr;
         }
-        picture.svgText = std::move(*text);
     }
     // Rasterise at the drawn size so the vector art stays sharp; only a clear change of size
     // rasterises again.
-    const int width = std::clamp(static_cast<int>(std::ceil(part.size.x * pixelsPerUnit)), 1, LARGEST_PICTURE);
-    const int height = std::clamp(static_cast<int>(std::ceil(part.size.y * pixelsPerUnit)), 1, LARGEST_PICTURE);
+    const int width = std::max(1, static_cast<int>(std::ceil(part.size.x * pixelsPerUnit)));
+    const int height = std::max(1, static_cast<int>(std::ceil(part.size.y * pixelsPerUnit)));
     const bool fits = picture.texture && width <= picture.width * 5 / 4 && width * 2 >= picture.width;
     if (fits) return picture.texture.get();
-    SDL_RWops* stream = SDL_RWFromConstMem(picture.svgText.data(), static_cast<int>(picture.svgText.size()));
-    SDL_Surface* surface = stream != nullptr ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
-    if (stream != nullptr) SDL_RWclose(stream);
-    if (surface == nullptr) {
-        Log::Error("Skeleton part " + part.svg + " could not be decoded: " + IMG_GetError());
-        picture.failed = true;
-        picture.texture.reset();
-        return nullptr;
-    }
-    picture.texture = Texture::FromSurface(surface);
+    picture.texture = picture.sprite->SharedTextureFor(width, height);
     picture.width = width;
-    picture.height = height;
+    if (!picture.texture) picture.failed = true;
     return picture.texture.get();
 }
 

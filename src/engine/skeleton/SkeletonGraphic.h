@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Sprite;
 class Texture;
 
 // A skeleton drawn as a UI graphic: each bone's SVG part is a textured quad placed by the current
@@ -60,12 +61,10 @@ protected:
 
 private:
     struct PartPicture {
-        std::string svgText;
-        bool loaded = false;
+        std::shared_ptr<Sprite> sprite;
         bool failed = false;
-        std::shared_ptr<Texture> texture;
+        std::shared_ptr<Texture> texture;  // one of the sprite's rasters
         int width = 0;
-        int height = 0;
     };
     Texture* PictureFor(int bone, float pixelsPerUnit);
 

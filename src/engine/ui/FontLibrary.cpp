@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/ui/PictureBudget.h"
 
 namespace engine {
 
@@ -49,14 +50,27 @@ const char* FaceFile(int style) {
     }
 }
 
+// A face file within the font budget; a larger one (or none) is not handed to the font library.
+TTF_Font* OpenFile(const std::string& file, int size) {
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(file, error);
+    if (!error && bytes > PictureBudget::FONT_FILE_BYTES) {
+        if (!Lib().reportedMissing) {
+            Log::Error("Fonts: " + file + " is larger than " + std::to_string(PictureBudget::FONT_FILE_BYTES) + " bytes; not opened");
+        }
+        return nullptr;
+    }
+    return TTF_OpenFont(file.c_str(), size);
+}
+
 TTF_Font* Open(int style, int size) {
     const auto dir = FontLibrary::Directory();
     std::string file = (dir / FaceFile(style)).string();
-    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+    TTF_Font* font = OpenFile(file, size);
     if (font == nullptr && style != 0) {
         // A missing slanted or bold face: synthesise it from the regular one.
         file = (dir / FaceFile(0)).string();
-        font = TTF_OpenFont(file.c_str(), size);
+        font = OpenFile(file, size);
         if (font != nullptr) TTF_SetFontStyle(font, ((style & 1) ? TTF_STYLE_BOLD : 0) | ((style & 2) ? TTF_STYLE_ITALIC : 0));
     }
     if (font == nullptr && !Lib().reportedMissing) {
@@ -89,7 +103,7 @@ TTF_Font* FontLibrary::Get(bool bold, bool italic, int pixelSize) {
         }
         Lib().initialised = true;
     }
-    pixelSize = std::clamp(pixelSize, 1, 1024);
+    pixelSize = std::clamp(pixelSize, 1, PictureBudget::FONT_PIXELS);
     const int style = (bold ? 1 : 0) | (italic ? 2 : 0);
     auto& faces = Lib().faces;
     for (auto it = faces.begin(); it != faces.end(); ++it) {

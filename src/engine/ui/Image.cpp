@@ -87,18 +87,29 @@ void Image::PopulateSliced(VertexHelper& mesh, const Rect& r) {
 Texture* Image::TextureForDraw(RenderPass& pass) {
     if (!_sprite) return nullptr;
     const Vector2 scale = pass.PixelScale();
+    int w = 0;
+    int h = 0;
     if (IsSliced()) {
         // Borders keep their size on screen, so rasterise the whole sprite at that scale.
         const Vector2 native = _sprite->NativeSize();
         const float unit = pixelsPerUnitMultiplier > 0 ? 1 / pixelsPerUnitMultiplier : 1;
-        return _sprite->TextureFor(static_cast<int>(std::ceil(native.x * unit * scale.x)),
-                                   static_cast<int>(std::ceil(native.y * unit * scale.y)));
+        w = static_cast<int>(std::ceil(native.x * unit * scale.x));
+        h = static_cast<int>(std::ceil(native.y * unit * scale.y));
+    } else {
+        const Rect r = DrawnRect();
+        w = static_cast<int>(std::ceil(std::fabs(r.width) * scale.x));
+        h = static_cast<int>(std::ceil(std::fabs(r.height) * scale.y));
     }
-    const Rect r = DrawnRect();
-    const int w = static_cast<int>(std::ceil(std::fabs(r.width) * scale.x));
-    const int h = static_cast<int>(std::ceil(std::fabs(r.height) * scale.y));
     if (w <= 0 || h <= 0) return nullptr;
-    return _sprite->TextureFor(w, h);
+    // A picture at rest is rasterised at exactly its size; one whose size changes (a tween, even
+    // a slow one that keeps a size for a frame or two) reuses coarse rasters until it has kept
+    // one size for a while.
+    const Vector2 pixels{static_cast<float>(w), static_cast<float>(h)};
+    const bool first = _drawnPixels == Vector2{};
+    _steadyDraws = pixels == _drawnPixels ? _steadyDraws + 1 : 0;
+    _drawnPixels = pixels;
+    const bool settled = first || _steadyDraws >= STEADY_DRAWS;
+    return _sprite->TextureFor(w, h, settled ? Sprite::RasterFit::Exact : Sprite::RasterFit::Coarse);
 }
 
 }  // namespace engine

@@ -39,6 +39,9 @@ private:
     bool IsSliced() const;
     void PopulateSliced(VertexHelper& mesh, const Rect& r);
     std::shared_ptr<Sprite> _sprite;
+    Vector2 _drawnPixels;  // the raster size asked for last time
+    int _steadyDraws = 0;  // draws since that size last changed
+    static constexpr int STEADY_DRAWS = 10;
 };
 
 }  // namespace engine

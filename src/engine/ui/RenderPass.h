@@ -9,22 +9,21 @@
 #include "engine/ui/UIVertex.h"
 #include "engine/ui/VertexHelper.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
-
 namespace engine {
 
+class DrawList;
 class Texture;
 
-// What a graphic draws with: the SDL renderer, the world matrix of the graphic's node, the
-// alpha inherited from canvas groups and the clip of the enclosing rectangular masks. The
-// renderer sets the state for each graphic; the graphic hands it meshes in its local space.
-// World space is screen pixels with y up; SDL's y goes down, the pass flips it once here.
+// What a graphic draws with: the world matrix of the graphic's node, the alpha inherited from
+// canvas groups and the clip of the enclosing rectangular masks. The renderer sets the state for
+// each graphic; the graphic hands it meshes in its local space, which the pass records, in
+// screen pixels, into the frame's draw list. A mesh that cannot change a pixel (wholly
+// transparent, outside the screen or its clip) is left out. World space is screen pixels with
+// y up; SDL's y goes down, the pass flips it once here.
 class RenderPass {
 public:
-    RenderPass(SDL_Renderer* renderer, int screenWidth, int screenHeight);
+    RenderPass(DrawList& list, int screenWidth, int screenHeight);
 
-    SDL_Renderer* Sdl() const { return _renderer; }
     int ScreenWidth() const { return _screenWidth; }
     int ScreenHeight() const { return _screenHeight; }
 
@@ -49,23 +48,20 @@ public:
     }
     // The clip for the next meshes, in world space, or none.
     void SetClip(std::optional<Rect> worldClip);
-    void ResetClip();
-    int DrawCalls() const { return _drawCalls; }
 
 private:
-    void ApplyClip();
-    bool DrawAsRectangles(SDL_Texture* gpu, std::size_t count, const std::vector<int>& indices);
+    // The clip in whole screen pixels from the top; `empty` when it holds no pixel.
+    struct PixelClip {
+        int x0, y0, x1, y1;
+        bool empty;
+    };
 
-    SDL_Renderer* _renderer;
+    DrawList& _list;
     int _screenWidth;
     int _screenHeight;
     Matrix4x4 _localToWorld;
     float _alpha = 1;
-    std::optional<Rect> _clip;
-    bool _clipApplied = false;
-    std::optional<Rect> _appliedClip;
-    int _drawCalls = 0;
-    bool _software = false;
+    std::optional<PixelClip> _clip;
     std::vector<float> _xy;
     std::vector<std::uint32_t> _colors;
     std::vector<float> _uv;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -29,25 +30,21 @@ Renderer::~Renderer() {
     if (_renderer != nullptr) Texture::ReleaseRenderer(_renderer);
 }
 
-void Renderer::DrawFrame(World& world) {
-    if (_renderer == nullptr) return;
-    int width = 0;
-    int height = 0;
+void Renderer::Record(World& world, int& width, int& height) {
     if (SDL_GetRendererOutputSize(_renderer, &width, &height) == 0 && width > 0 && height > 0) {
         Screen::SetSize(width, height);
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b),
-                           ToByte(clearColor.a));
-    SDL_RenderClear(_renderer);
 
     const auto canvases = Canvas::RootCanvases(world);
     for (Canvas* canvas : canvases) canvas->ApplyScreen();
     LayoutRebuilder::RebuildDirty(world);
 
-    RenderPass pass(_renderer, Screen::Width(), Screen::Height());
+    _frame.Clear();
+    RenderPass pass(_frame, Screen::Width(), Screen::Height());
     for (Canvas* canvas : canvases) {
         WalkCanvas(*canvas, [&](const UiNodeState& state) {
+            // A node faded out by its groups draws nothing (its children may start afresh).
+            if (state.alpha <= 0) return;
             for (std::size_t i = 0; i < state.node->Components().size(); ++i) {
                 auto* graphic = dynamic_cast<Graphic*>(state.node->Components()[i].get());
                 if (graphic == nullptr || !graphic->Enabled() || graphic->IsDestroyPending()) continue;
@@ -57,8 +54,42 @@ void Renderer::DrawFrame(World& world) {
             }
         });
     }
-    pass.ResetClip();
-    _drawCalls = pass.DrawCalls();
+}
+
+void Renderer::Prepare(World& world) {
+    if (_renderer == nullptr) return;
+    int width = 0;
+    int height = 0;
+    Record(world, width, height);
+    _frame.Upload(_renderer);
+}
+
+void Renderer::DrawFrame(World& world) {
+    if (_renderer == nullptr) return;
+    const auto started = std::chrono::steady_clock::now();
+    int width = 0;
+    int height = 0;
+    Record(world, width, height);
+
+    World::Presentation& presentation = world.FramePresentation();
+    const bool unchanged = _hasShown && !presentation.repaint && width == _shownWidth && height == _shownHeight &&
+                           clearColor == _shownClear && _frame == _shown;
+    _lastFrameDrawn = !unchanged;
+    if (!unchanged) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderDrawColor(_renderer, ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b),
+                               ToByte(clearColor.a));
+        SDL_RenderClear(_renderer);
+        _drawCalls = _frame.Draw(_renderer);
+        std::swap(_frame, _shown);
+        _hasShown = true;
+        _shownWidth = width;
+        _shownHeight = height;
+        _shownClear = clearColor;
+        presentation.repaint = false;
+        presentation.drawn = true;
+    }
+    _drawMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
 void Renderer::Present() {
@@ -67,6 +98,7 @@ void Renderer::Present() {
 
 bool Renderer::SavePng(World& world, const std::string& path) {
     if (_renderer == nullptr) return false;
+    world.FramePresentation().repaint = true;
     DrawFrame(world);
     return WriteRendererPng(_renderer, path);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/ui/DrawList.h"
 
 struct SDL_Renderer;
 
@@ -13,6 +14,8 @@ class World;
 // Draws the live canvases of a world with an SDL renderer: an accelerated one in a window, or
 // a software one on an offscreen surface when headless. Canvases go bottom first, each in
 // hierarchy order (a parent under its children, earlier siblings under later ones).
+// Each frame is recorded first; one that would draw exactly what was drawn last is not drawn
+// again (the target still shows it), unless a repaint was asked for.
 // Destroy the renderer before the SDL renderer it draws with.
 class Renderer {
 public:
@@ -24,9 +27,14 @@ public:
     // Colour of the screen outside the canvases (the letterbox bars).
     Color clearColor = Color::Black();
 
-    // Clears, runs the layout pass and draws every canvas; the screen size follows the
-    // renderer's output size. Does not present.
+    // Runs the layout pass and records every canvas; unless the frame is the one drawn last,
+    // clears and draws it. The screen size follows the renderer's output size. Does not present.
     void DrawFrame(World& world);
+    // Lays out and rasterises what the next frame will show, and hands its textures to the
+    // renderer, without drawing: a scene that has just been loaded shows at once.
+    void Prepare(World& world);
+    // Whether the last DrawFrame drew (false: it was the frame already on the target).
+    bool LastFrameDrawn() const { return _lastFrameDrawn; }
     // Shows the drawn frame (a window swaps buffers; an offscreen surface keeps it).
     void Present();
     // Draws the current state again and writes it as a PNG; false (with a log line) on failure.
@@ -34,10 +42,23 @@ public:
 
     SDL_Renderer* Sdl() const { return _renderer; }
     int LastDrawCalls() const { return _drawCalls; }
+    // Wall time the last DrawFrame took, in milliseconds.
+    double LastDrawMilliseconds() const { return _drawMilliseconds; }
 
 private:
+    // Lays out and records every canvas into `_frame`; the output size comes back.
+    void Record(World& world, int& width, int& height);
+
     SDL_Renderer* _renderer;
+    DrawList _frame;
+    DrawList _shown;  // what the target holds now
+    bool _hasShown = false;
+    int _shownWidth = 0;
+    int _shownHeight = 0;
+    Color _shownClear;
+    bool _lastFrameDrawn = false;
     int _drawCalls = 0;
+    double _drawMilliseconds = 0;
 };
 
 }  // namespace engine

@@ -10,8 +10,11 @@
 #include <map>
 #include <optional>
 
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/ui/PictureBudget.h"
+#include "engine/ui/SvgDocument.h"
 #include "engine/ui/Texture.h"
 
 namespace engine {
@@ -21,55 +24,6 @@ namespace {
 std::map<std::string, std::weak_ptr<Sprite>, std::less<>>& LoadedSprites() {
     static std::map<std::string, std::weak_ptr<Sprite>, std::less<>> loaded;
     return loaded;
-}
-
-// Width and height 0: the declared size.
-SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height) {
-    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (source == nullptr) return nullptr;
-    SDL_Surface* surface = width > 0 && height > 0 ? IMG_LoadSizedSVG_RW(source, width, height) : IMG_LoadSVG_RW(source);
-    SDL_RWclose(source);
-    return surface;
-}
-
-// A number of user units as an attribute of the root element gives it: plain or in "px".
-std::optional<float> UserUnits(const std::string& tag, const std::string& name) {
-    const std::string key = " " + name + "=\"";
-    auto at = tag.find(key);
-    if (at == std::string::npos) return std::nullopt;
-    const char* start = tag.c_str() + at + key.size();
-    char* end = nullptr;
-    float value = std::strtof(start, &end);
-    if (end == start || !(value > 0) || !std::isfinite(value)) return std::nullopt;
-    std::string unit(end, std::min<std::size_t>(2, std::strlen(end)));
-    if (unit != "px" && unit.front() != '"') return std::nullopt;
-    return value;
-}
-
-// The size the document declares on its root element: width and height, else those of its view
-// box. None when it says neither in plain numbers (percentages, physical units).
-std::optional<Vector2> DeclaredSize(const std::string& svg) {
-    auto open = svg.find("<svg");
-    auto close = open == std::string::npos ? std::string::npos : svg.find('>', open);
-    if (close == std::string::npos) return std::nullopt;
-    const std::string tag = svg.substr(open, close - open);
-    auto width = UserUnits(tag, "width");
-    auto height = UserUnits(tag, "height");
-    if (width && height) return Vector2{std::ceil(*width), std::ceil(*height)};
-    const std::string key = " viewBox=\"";
-    auto box = tag.find(key);
-    if (box == std::string::npos) return std::nullopt;
-    float values[4] = {};
-    const char* cursor = tag.c_str() + box + key.size();
-    for (float& value : values) {
-        char* end = nullptr;
-        value = std::strtof(cursor, &end);
-        if (end == cursor) return std::nullopt;
-        cursor = end;
-        while (*cursor == ' ' || *cursor == ',') ++cursor;
-    }
-    if (!(values[2] > 0 && values[3] > 0)) return std::nullopt;
-    return Vector2{std::ceil(values[2]), std::ceil(values[3])};
 }
 
 bool LooksLikeSvg(const std::string& bytes) {
@@ -95,12 +49,18 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
 }
 
 std::shared_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& file) {
-    auto bytes = ReadFileText(file);
+    // Never more than the budget is read, whatever the file claims to be.
+    std::string error;
+    auto bytes = JsonLimits::ReadFile(file, error, std::max(PictureBudget::SVG_BYTES, PictureBudget::BITMAP_FILE_BYTES));
     if (!bytes) {
-        Log::Error("Sprite: cannot read " + file.string());
+        Log::Error("Sprite: cannot read " + error);
         return nullptr;
     }
     if (file.extension() == ".svg" || LooksLikeSvg(*bytes)) return FromSvg(std::move(*bytes), file.stem().string());
+    if (auto violation = PictureBudget::BitmapViolation(*bytes)) {
+        Log::Error("Sprite: picture " + file.string() + " refused: " + *violation);
+        return nullptr;
+    }
     SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     SDL_Surface* surface = source != nullptr ? IMG_Load_RW(source, 1) : nullptr;
     if (surface == nullptr) {
@@ -111,37 +71,18 @@ std::shared_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<Sprite> Sprite::FromSvg(std::string svg, std::string name) {
-    // Truncated or foreign text never reaches the rasteriser, which leaks on some malformed input.
-    if (svg.find("<svg") == std::string::npos || svg.find("</svg>") == std::string::npos) {
-        Log::Error("Sprite: not an SVG document: " + name);
+    std::string error;
+    std::string warning;
+    auto document = SvgDocument::Read(std::move(svg), error, warning);
+    if (!document) {
+        Log::Error("Sprite: SVG " + name + " refused: " + error);
         return nullptr;
     }
-    // A thumbnail checks that the art parses; the declared size is the native size. Rasterising
-    // at the declared size (a whole-screen backdrop) would be wasted: pictures are drawn at the
-    // size they take on screen, rasterised then.
-    constexpr int PROBE_PIXELS = 16;
-    const std::optional<Vector2> declared = DeclaredSize(svg);
-    SDL_Surface* native = declared ? RasteriseSvg(svg, PROBE_PIXELS, PROBE_PIXELS) : RasteriseSvg(svg, 0, 0);
-    if (native != nullptr && (native->w <= 0 || native->h <= 0)) {
-        SDL_FreeSurface(native);
-        native = nullptr;
-    }
-    if (native == nullptr) {
-        Log::Error("Sprite: cannot parse SVG " + name + ": " + IMG_GetError());
-        return nullptr;
-    }
+    if (!warning.empty()) Log::Error("Sprite: SVG " + name + " " + warning);
     std::shared_ptr<Sprite> sprite(new Sprite());
     sprite->_name = std::move(name);
-    sprite->_svg = std::move(svg);
-    if (declared) {
-        sprite->_nativeSize = *declared;
-        SDL_FreeSurface(native);
-        return sprite;
-    }
-    sprite->_nativeSize = Vector2{static_cast<float>(native->w), static_cast<float>(native->h)};
-    const int w = native->w;
-    const int h = native->h;
-    if (auto texture = Texture::FromSurface(native)) sprite->_rasters.push_front(Raster{w, h, std::move(texture)});
+    sprite->_nativeSize = document->DeclaredSize();
+    sprite->_svg = std::move(document);
     return sprite;
 }
 
@@ -155,27 +96,34 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, st
 }
 
 int Sprite::Quantise(int pixels) {
-    pixels = std::clamp(pixels, 1, 4096);
+    pixels = std::clamp(pixels, 1, PictureBudget::RASTER_SIDE);
     const int step = pixels <= 128 ? 8 : pixels <= 512 ? 32 : 128;
-    return std::min(4096, (pixels + step - 1) / step * step);
+    return std::min(PictureBudget::RASTER_SIDE, (pixels + step - 1) / step * step);
 }
 
-Texture* Sprite::TextureFor(int width, int height) {
-    if (_bitmap) return _bitmap.get();
-    const int w = Quantise(width);
-    const int h = Quantise(height);
+Texture* Sprite::TextureFor(int width, int height, RasterFit fit) { return SharedTextureFor(width, height, fit).get(); }
+
+std::shared_ptr<Texture> Sprite::SharedTextureFor(int width, int height, RasterFit fit) {
+    if (_bitmap) return _bitmap;
+    if (!_svg) return nullptr;
+    int w = fit == RasterFit::Coarse ? Quantise(width) : width;
+    int h = fit == RasterFit::Coarse ? Quantise(height) : height;
+    SvgDocument::FitRaster(w, h);
     for (auto it = _rasters.begin(); it != _rasters.end(); ++it) {
         if (it->width == w && it->height == h) {
             _rasters.splice(_rasters.begin(), _rasters, it);
-            return _rasters.front().texture.get();
+            return _rasters.front().texture;
         }
     }
-    SDL_Surface* surface = RasteriseSvg(_svg, w, h);
-    auto texture = Texture::FromSurface(surface);
-    if (!texture) return _rasters.empty() ? nullptr : _rasters.front().texture.get();
+    auto texture = _failed ? nullptr : Texture::FromSurface(_svg->Rasterise(w, h));
+    if (!texture) {
+        if (!_failed) Log::Error("Sprite: SVG " + _name + " cannot be drawn: " + IMG_GetError());
+        _failed = true;
+        return _rasters.empty() ? nullptr : _rasters.front().texture;
+    }
     _rasters.push_front(Raster{w, h, std::move(texture)});
     if (_rasters.size() > MAX_RASTERS) _rasters.pop_back();
-    return _rasters.front().texture.get();
+    return _rasters.front().texture;
 }
 
 }  // namespace engine

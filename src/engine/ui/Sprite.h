@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/Math.h"
+#include "engine/ui/SvgDocument.h"
 
 namespace engine {
 
@@ -21,12 +23,12 @@ public:
     // path is refused, absent or unreadable.
     static std::shared_ptr<Sprite> Load(std::string_view path);
     static std::shared_ptr<Sprite> FromFile(const std::filesystem::path& file);
-    // Vector art given as SVG text.
+    // Vector art given as SVG text; null (logged) when it is refused by the picture budget.
     static std::shared_ptr<Sprite> FromSvg(std::string svg, std::string name = "svg");
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, std::string name = "texture");
 
     const std::string& Name() const { return _name; }
-    bool IsVector() const { return !_svg.empty(); }
+    bool IsVector() const { return _svg.has_value(); }
     // The picture's own size in pixels (an SVG's declared size).
     Vector2 NativeSize() const { return _nativeSize; }
 
@@ -42,10 +44,15 @@ public:
     const Border& border() const { return _border; }
     void SetBorder(Border border) { _border = border; }
 
-    // A texture to draw at about `width` × `height` pixels. Vector art is rasterised at that
-    // size, rounded up to a coarse step so that animated sizes reuse a few rasters; bitmaps
-    // return their one texture. Null when rasterising fails.
-    Texture* TextureFor(int width, int height);
+    // How closely a raster matches the size asked for: exactly (a picture at rest), or rounded
+    // up to a coarse step so that a size that changes every frame reuses a few rasters.
+    enum class RasterFit { Exact, Coarse };
+    // A texture to draw at `width` × `height` pixels. Vector art is rasterised at that size
+    // (fitted to its proportions, within the picture budget); bitmaps return their one texture.
+    // Null when rasterising fails (logged once).
+    Texture* TextureFor(int width, int height, RasterFit fit = RasterFit::Exact);
+    // The same, for a holder that keeps the raster beyond this frame.
+    std::shared_ptr<Texture> SharedTextureFor(int width, int height, RasterFit fit = RasterFit::Exact);
     // How many rasters a vector sprite keeps at most.
     static constexpr std::size_t MAX_RASTERS = 6;
     std::size_t RasterCount() const { return _rasters.size(); }
@@ -61,7 +68,8 @@ private:
     };
 
     std::string _name;
-    std::string _svg;
+    std::optional<SvgDocument> _svg;
+    bool _failed = false;
     std::shared_ptr<Texture> _bitmap;
     std::list<Raster> _rasters;  // most recently used first
     Vector2 _nativeSize;

@@ -61,7 +61,8 @@ void Text::Render(RenderPass& pass) {
     if (!_raster || settings != _rasterSettings || _text != _rasterText) {
         TextRaster raster = RasteriseText(_text, settings);
         _raster = std::move(raster.texture);
-        _rasterSize = Vector2{static_cast<float>(raster.width), static_cast<float>(raster.height)};
+        // A raster set smaller for the budget still covers the size asked for.
+        _rasterSize = Vector2{static_cast<float>(raster.width) / raster.scale, static_cast<float>(raster.height) / raster.scale};
         _rasterSettings = settings;
         _rasterText = _text;
     }

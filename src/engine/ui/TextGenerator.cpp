@@ -7,8 +7,11 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/ui/FontLibrary.h"
+#include "engine/ui/PictureBudget.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/SvgDocument.h"
 #include "engine/ui/Texture.h"
 
 namespace engine {
@@ -51,7 +54,7 @@ std::size_t Utf8Next(const std::string& s, std::size_t i) {
 
 class LineBuilder {
 public:
-    LineBuilder(const TextSettings& settings, int baseSize) : _settings(settings), _baseSize(baseSize) {
+    LineBuilder(const TextSettings& settings, float baseSize) : _settings(settings), _baseSize(baseSize) {
         _lines.emplace_back();
     }
 
@@ -59,7 +62,7 @@ public:
         const bool bold = run.bold || _settings.fontStyle == FontStyle::Bold || _settings.fontStyle == FontStyle::BoldAndItalic;
         const bool italic =
             run.italic || _settings.fontStyle == FontStyle::Italic || _settings.fontStyle == FontStyle::BoldAndItalic;
-        const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(_baseSize) * run.sizeScale)));
+        const int size = std::max(1, static_cast<int>(std::lround(_baseSize * run.sizeScale)));
         return FontLibrary::Get(bold, italic, size);
     }
 
@@ -160,14 +163,15 @@ private:
     }
 
     const TextSettings& _settings;
-    int _baseSize;
+    float _baseSize;
     std::vector<Line> _lines;
     std::vector<Piece> _word;
     std::vector<Piece> _spaces;
 };
 
-Layout LayOut(const std::vector<TextRun>& runs, const TextSettings& settings) {
-    LineBuilder builder(settings, settings.pixelSize);
+// `typeScale` sets every run's type that much smaller or larger than the settings say.
+Layout LayOut(const std::vector<TextRun>& runs, const TextSettings& settings, double typeScale = 1) {
+    LineBuilder builder(settings, static_cast<float>(settings.pixelSize * typeScale));
     for (const TextRun& run : runs) {
         std::size_t i = 0;
         const std::string& s = run.text;
@@ -258,11 +262,43 @@ Vector2 MeasureText(const std::string& text, const TextSettings& settings) {
     return Vector2{static_cast<float>(layout.width), static_cast<float>(layout.height)};
 }
 
-TextRaster RasteriseText(const std::string& text, const TextSettings& settings) {
+// `settings` with the wrapping width and height limit multiplied by `k`, for type set `k` times
+// its size.
+TextSettings Scaled(const TextSettings& settings, double k) {
+    TextSettings scaled = settings;
+    auto times = [k](int pixels) { return pixels > 0 ? std::max(1, static_cast<int>(std::floor(pixels * k))) : 0; };
+    scaled.wrapWidth = times(settings.wrapWidth);
+    scaled.maxHeight = times(settings.maxHeight);
+    return scaled;
+}
+
+TextRaster RasteriseText(const std::string& text, const TextSettings& requested) {
     TextRaster raster;
     if (text.empty()) return raster;
-    const auto runs = RunsOf(text, settings);
-    const Layout layout = LayOut(runs, settings);
+    const auto runs = RunsOf(text, requested);
+    // Type larger than the font budget, or a text whose picture would pass the raster budget,
+    // is set smaller and drawn stretched to the size asked for.
+    double k = 1;
+    float largest = 0;
+    for (const TextRun& run : runs) largest = std::max(largest, run.sizeScale);
+    const double tallest = static_cast<double>(requested.pixelSize) * largest;
+    if (tallest > PictureBudget::FONT_PIXELS) k = PictureBudget::FONT_PIXELS / tallest;
+    TextSettings settings = k < 1 ? Scaled(requested, k) : requested;
+    Layout layout = LayOut(runs, settings, k);
+    int width = layout.width;
+    int height = layout.height;
+    SvgDocument::FitRaster(width, height);
+    if (width < layout.width || height < layout.height) {
+        k *= std::min(static_cast<double>(width) / layout.width, static_cast<double>(height) / layout.height);
+        settings = Scaled(requested, k);
+        layout = LayOut(runs, settings, k);
+    }
+    if (k < 1) {
+        Log::Error("Text: " + std::to_string(text.size()) + " characters at " + std::to_string(static_cast<long long>(tallest)) +
+                   " px pass the picture budget; drawn from a raster " + std::to_string(layout.width) + "x" +
+                   std::to_string(layout.height) + " stretched");
+    }
+    raster.scale = static_cast<float>(k);
     raster.lineCount = static_cast<int>(layout.lines.size());
     if (layout.width <= 0 || layout.height <= 0) return raster;
     auto texture = Texture::Create(layout.width, layout.height);

@@ -39,6 +39,9 @@ struct TextRaster {
     int width = 0;
     int height = 0;
     int lineCount = 0;
+    // Raster pixels per pixel asked for: below 1 when the text was set smaller to fit the
+    // picture budget (then it is drawn stretched by 1 / scale).
+    float scale = 1;
 };
 
 // Lays text out into lines and draws it with SDL2_ttf into one texture, each line aligned

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,10 @@ namespace engine {
 // renderer that last drew it, refreshed when the pixels change. Video frames and downloaded
 // pictures are textures; sprites hand out textures rasterised at the size they are drawn.
 // Frame thread only: a worker that decodes a picture hands the surface over to be wrapped here.
+// The GPU copy is kept in the renderer's own pixel format, so that drawing it needs no
+// conversion, and a copy whose pixels are all opaque is drawn without blending.
+// All live textures together hold at most `PictureBudget::TEXTURE_BYTES` of pixels: one that
+// would pass it is refused (null, with a log line).
 class Texture {
 public:
     ~Texture();
@@ -21,7 +26,7 @@ public:
 
     // Takes ownership of `surface` (any format; it is converted). Null for a null surface.
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
-    // A transparent texture of the given size (at least 1 × 1).
+    // A transparent texture of the given size (at least 1 × 1); null (logged) past the budget.
     static std::shared_ptr<Texture> Create(int width, int height);
     // A PNG (or any format SDL2_image reads) from a file; null, with a log line, on failure.
     static std::shared_ptr<Texture> Load(const std::string& file);
@@ -31,6 +36,13 @@ public:
     // The pixels, SDL_PIXELFORMAT_RGBA32. Call MarkChanged() after writing them.
     SDL_Surface* Pixels() const { return _surface; }
     void MarkChanged() { ++_version; }
+    // Changes whenever the pixels or their sampling change: what was drawn with version N
+    // looks the same while the version stays N.
+    unsigned Version() const { return _version; }
+    // Unique for the life of the process (an address may be reused by a later texture).
+    std::uint64_t Id() const { return _id; }
+    // True when every pixel of the current version is opaque (checked when uploaded).
+    bool IsOpaque() const { return _opaqueVersion == _version && _opaque; }
     // Copies `frame` (any format, any size) in as the new pixels.
     void SetPixels(const SDL_Surface* frame);
     // Smooth (linear) or nearest-neighbour sampling when drawn at another size.
@@ -41,10 +53,16 @@ public:
     // Destroys every GPU copy made for `renderer`; called while it still exists, before it
     // goes away, so that no texture is later freed against a dead renderer.
     static void ReleaseRenderer(SDL_Renderer* renderer);
+    // Bytes of pixels all live textures hold.
+    static std::size_t LiveBytes();
 
 private:
     explicit Texture(SDL_Surface* surface);
     void ReleaseGpuCopy();
+    bool UploadPixels();
+    static std::size_t BytesOf(const SDL_Surface* surface);
+    // Takes `surface` when it fits the budget; frees it and logs otherwise.
+    static std::shared_ptr<Texture> Admit(SDL_Surface* surface);
 
     SDL_Surface* _surface = nullptr;
     SDL_Texture* _gpu = nullptr;
@@ -52,7 +70,10 @@ private:
     unsigned _version = 1;
     unsigned _uploadedVersion = 0;
     unsigned _refusedVersion = 0;  // SDL refused these pixels (too large); do not retry every frame
+    unsigned _opaqueVersion = 0;
+    bool _opaque = false;
     bool _smooth = true;
+    std::uint64_t _id = 0;
     Texture* _prevLive = nullptr;
     Texture* _nextLive = nullptr;
 };

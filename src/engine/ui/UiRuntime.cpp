@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/SceneLoader.h"
 #include "engine/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Renderer.h"
@@ -15,6 +16,8 @@ UiRuntime::UiRuntime(World& world, SDL_Renderer* renderer, int width, int height
       _renderer(std::make_unique<Renderer>(renderer)) {
     Screen::SetSize(width, height);
     _renderHook = _world.AddHook(FramePhase::Render, [this] { _renderer->DrawFrame(_world); }, "UiRuntime");
+    // A level's art is rasterised while it loads, not in the first frame that shows it.
+    _loadedListener = _world.Scenes().AddLoadedListener([this](Scene&) { _renderer->Prepare(_world); });
     _events->SetTextInputListener([](bool on) {
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
         if (on) SDL_StartTextInput();
@@ -22,7 +25,10 @@ UiRuntime::UiRuntime(World& world, SDL_Renderer* renderer, int width, int height
     });
 }
 
-UiRuntime::~UiRuntime() { _world.RemoveHook(_renderHook); }
+UiRuntime::~UiRuntime() {
+    _world.RemoveHook(_renderHook);
+    _world.Scenes().RemoveLoadedListener(_loadedListener);
+}
 
 void UiRuntime::Resize(int width, int height) { Screen::SetSize(width, height); }
 

@@ -40,6 +40,7 @@ private:
     std::unique_ptr<EventSystem> _events;
     std::unique_ptr<Renderer> _renderer;
     int _renderHook = 0;
+    int _loadedListener = 0;
     long long _finger = -1;
     bool _fingerDown = false;
 };

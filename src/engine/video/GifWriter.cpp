@@ -1,135 +1,119 @@
 #include "engine/video/GifWriter.h"
 
+#include <gif_lib.h>
+
+#include <array>
 #include <fstream>
-#include <unordered_map>
+#include <memory>
 
 namespace engine {
 namespace {
 
-constexpr int MIN_CODE_SIZE = 8;
-constexpr int CLEAR_CODE = 1 << MIN_CODE_SIZE;
-constexpr int END_CODE = CLEAR_CODE + 1;
-constexpr int MAX_CODE = 4095;
-
-void PutU16(std::vector<std::uint8_t>& out, int value) {
-    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
+int AppendBytes(GifFileType* gif, const GifByteType* bytes, int length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
+    out->insert(out->end(), bytes, bytes + length);
+    return length;
 }
 
-void PutText(std::vector<std::uint8_t>& out, const char* text) {
-    while (*text != '\0') out.push_back(static_cast<std::uint8_t>(*text++));
-}
-
-// Packs variable-width codes least significant bit first, as GIF wants.
-class CodeWriter {
-public:
-    void Put(int code, int width) {
-        _bits |= static_cast<std::uint32_t>(code) << _count;
-        _count += width;
-        while (_count >= 8) {
-            bytes.push_back(static_cast<std::uint8_t>(_bits & 0xFF));
-            _bits >>= 8;
-            _count -= 8;
-        }
-    }
-    void Flush() {
-        if (_count > 0) bytes.push_back(static_cast<std::uint8_t>(_bits & 0xFF));
-        _bits = 0;
-        _count = 0;
-    }
-    std::vector<std::uint8_t> bytes;
-
-private:
-    std::uint32_t _bits = 0;
-    int _count = 0;
+struct MapObjectFree {
+    void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
 };
 
-std::vector<std::uint8_t> Compress(const std::vector<std::uint8_t>& pixels) {
-    CodeWriter writer;
-    std::unordered_map<std::uint32_t, int> table;
-    int codeSize = MIN_CODE_SIZE + 1;
-    int lastCode = END_CODE;
-    writer.Put(CLEAR_CODE, codeSize);
-    int current = -1;
-    for (std::uint8_t pixel : pixels) {
-        if (current < 0) {
-            current = pixel;
-            continue;
-        }
-        const std::uint32_t key = static_cast<std::uint32_t>(current) << 8 | pixel;
-        if (auto found = table.find(key); found != table.end()) {
-            current = found->second;
-            continue;
-        }
-        writer.Put(current, codeSize);
-        table.emplace(key, ++lastCode);
-        // The decoder widens its codes as soon as the table reaches the current width.
-        if (lastCode >= (1 << codeSize)) ++codeSize;
-        if (lastCode == MAX_CODE) {
-            writer.Put(CLEAR_CODE, codeSize);
-            table.clear();
-            codeSize = MIN_CODE_SIZE + 1;
-            lastCode = END_CODE;
-        }
-        current = pixel;
+// giflib reports every failure through the return value; the first one ends the encoding.
+bool EncodeInto(GifFileType* gif, int width, int height, ColorMapObject* colours,
+                const std::vector<GifWriter::Frame>& frames) {
+    EGifSetGifVersion(gif, true);
+    if (EGifPutScreenDesc(gif, width, height, 8, 0, colours) != GIF_OK) return false;
+    // The application extension that makes players loop forever.
+    static const std::array<GifByteType, 3> LOOP_FOREVER = {0x01, 0x00, 0x00};
+    if (EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) != GIF_OK ||
+        EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") != GIF_OK ||
+        EGifPutExtensionBlock(gif, static_cast<int>(LOOP_FOREVER.size()), LOOP_FOREVER.data()) != GIF_OK ||
+        EGifPutExtensionTrailer(gif) != GIF_OK) {
+        return false;
     }
-    if (current >= 0) writer.Put(current, codeSize);
-    writer.Put(END_CODE, codeSize);
-    writer.Flush();
-    return writer.bytes;
+    for (const GifWriter::Frame& frame : frames) {
+        if (frame.pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) return false;
+        GraphicsControlBlock control{};
+        control.DisposalMode = DISPOSE_DO_NOT;
+        control.DelayTime = frame.delayCentiseconds;
+        control.TransparentColor = NO_TRANSPARENT_COLOR;
+        std::array<GifByteType, 4> extension{};
+        EGifGCBToExtension(&control, extension.data());
+        if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(extension.size()), extension.data()) != GIF_OK ||
+            EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) != GIF_OK) {
+            return false;
+        }
+        // giflib takes a non-const line but only reads it.
+        auto* pixels = const_cast<GifPixelType*>(frame.pixels.data());
+        if (EGifPutLine(gif, pixels, width * height) != GIF_OK) return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> GifWriter::Encode(int width, int height, const std::vector<std::uint32_t>& palette,
                                             const std::vector<Frame>& frames) {
+    std::array<GifColorType, 256> entries{};
+    for (std::size_t i = 0; i < entries.size() && i < palette.size(); ++i) {
+        entries[i] = {static_cast<GifByteType>(palette[i] >> 16), static_cast<GifByteType>(palette[i] >> 8),
+                      static_cast<GifByteType>(palette[i])};
+    }
+    std::unique_ptr<ColorMapObject, MapObjectFree> colours(GifMakeMapObject(256, entries.data()));
     std::vector<std::uint8_t> out;
-    PutText(out, "GIF89a");
-    PutU16(out, width);
-    PutU16(out, height);
-    out.push_back(0xF7);  // a global table of 256 colours, 8 bits per primary
-    out.push_back(0);     // background colour index
-    out.push_back(0);     // square pixels
-    for (std::size_t i = 0; i < 256; ++i) {
-        const std::uint32_t rgb = i < palette.size() ? palette[i] : 0;
-        out.push_back(static_cast<std::uint8_t>(rgb >> 16));
-        out.push_back(static_cast<std::uint8_t>(rgb >> 8));
-        out.push_back(static_cast<std::uint8_t>(rgb));
-    }
-    // Application extension: loop forever.
-    out.insert(out.end(), {0x21, 0xFF, 0x0B});
-    PutText(out, "NETSCAPE2.0");
-    out.insert(out.end(), {0x03, 0x01, 0x00, 0x00, 0x00});
-    for (const Frame& frame : frames) {
-        out.insert(out.end(), {0x21, 0xF9, 0x04, 0x04});  // graphic control: keep the frame, no transparency
-        PutU16(out, frame.delayCentiseconds);
-        out.insert(out.end(), {0x00, 0x00});
-        out.push_back(0x2C);  // image descriptor covering the whole screen
-        PutU16(out, 0);
-        PutU16(out, 0);
-        PutU16(out, width);
-        PutU16(out, height);
-        out.push_back(0x00);
-        out.push_back(MIN_CODE_SIZE);
-        const std::vector<std::uint8_t> data = Compress(frame.pixels);
-        for (std::size_t at = 0; at < data.size(); at += 255) {
-            const std::size_t length = std::min<std::size_t>(255, data.size() - at);
-            out.push_back(static_cast<std::uint8_t>(length));
-            out.insert(out.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
-                       data.begin() + static_cast<std::ptrdiff_t>(at + length));
-        }
-        out.push_back(0x00);
-    }
-    out.push_back(0x3B);
+    int error = 0;
+    GifFileType* gif = EGifOpen(&out, AppendBytes, &error);
+    if (gif == nullptr || !colours) return {};
+    const bool encoded = EncodeInto(gif, width, height, colours.get(), frames);
+    const bool closed = EGifCloseFile(gif, &error) == GIF_OK;
+    if (!encoded || !closed) return {};
     return out;
 }
 
 bool GifWriter::Write(const std::filesystem::path& file, int width, int height, const std::vector<std::uint32_t>& palette,
                       const std::vector<Frame>& frames) {
     const std::vector<std::uint8_t> bytes = Encode(width, height, palette, frames);
+    if (bytes.empty()) return false;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out.flush());
+}
+
+int GifWriter::WriteRgb(const std::filesystem::path& file, int width, int height,
+                        const std::vector<std::vector<std::uint32_t>>& frames, int delayCentiseconds) {
+    const std::size_t framePixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<GifByteType> red, green, blue;
+    for (const auto& frame : frames) {
+        if (frame.size() != framePixels) return 0;
+        for (std::uint32_t rgb : frame) {
+            red.push_back(static_cast<GifByteType>(rgb >> 16));
+            green.push_back(static_cast<GifByteType>(rgb >> 8));
+            blue.push_back(static_cast<GifByteType>(rgb));
+        }
+    }
+    if (red.empty()) return 0;
+    // The frames are quantised as one tall picture: one palette serves the whole clip.
+    int colourCount = 256;
+    std::array<GifColorType, 256> map{};
+    std::vector<GifByteType> indices(red.size());
+    if (GifQuantizeBuffer(static_cast<unsigned>(width), static_cast<unsigned>(height * static_cast<int>(frames.size())),
+                          &colourCount, red.data(), green.data(), blue.data(), indices.data(), map.data()) != GIF_OK) {
+        return 0;
+    }
+    std::vector<std::uint32_t> palette;
+    for (int i = 0; i < colourCount; ++i) {
+        palette.push_back(static_cast<std::uint32_t>(map[static_cast<std::size_t>(i)].Red) << 16 |
+                          static_cast<std::uint32_t>(map[static_cast<std::size_t>(i)].Green) << 8 |
+                          map[static_cast<std::size_t>(i)].Blue);
+    }
+    std::vector<Frame> indexed;
+    for (std::size_t at = 0; at < indices.size(); at += framePixels) {
+        indexed.push_back({{indices.begin() + static_cast<std::ptrdiff_t>(at),
+                            indices.begin() + static_cast<std::ptrdiff_t>(at + framePixels)},
+                           delayCentiseconds});
+    }
+    return Write(file, width, height, palette, indexed) ? colourCount : 0;
 }
 
 }  // namespace engine

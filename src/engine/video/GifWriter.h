@@ -20,6 +20,12 @@ public:
                                             const std::vector<Frame>& frames);
     static bool Write(const std::filesystem::path& file, int width, int height,
                       const std::vector<std::uint32_t>& palette, const std::vector<Frame>& frames);
+
+    // Frames of 0xRRGGBB pixels reduced to one shared palette of at most 256 colours (giflib's
+    // median cut over all frames at once, so a colour keeps one entry across the clip). Returns
+    // the number of colours used, 0 when nothing was written.
+    static int WriteRgb(const std::filesystem::path& file, int width, int height,
+                        const std::vector<std::vector<std::uint32_t>>& frames, int delayCentiseconds);
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ protected:
         engine::Log::SetEchoToStderr(false);
         namespace fs = std::filesystem;
         const fs::path source = fs::path(SKETCHFILL_SOURCE_DIR) / "assets";
-        for (const char* shared : {"skeletons", "Art", "patterns"}) fs::create_directory_symlink(source / shared, dir.Path() / shared);
+        for (const char* shared : {"skeletons", "art", "patterns"}) fs::create_directory_symlink(source / shared, dir.Path() / shared);
         engine::Paths::SetAssetRoot(dir.Path());
     }
     void TearDown() override {
@@ -46,7 +46,7 @@ TEST_F(TemplateLoaderTest, BuildsNodesRectsAndEngineComponents) {
       "root": {"name": "Root", "rect": {"stretch": true}, "children": [
         {"name": "Sky", "rect": {"anchor": [0, 0], "pivot": [0, 1], "position": [10, 20], "size": [30, 40],
                                  "rotation": 15, "scale": [2, 3]},
-         "components": [{"type": "Image", "color": "@sky", "sprite": "Art/LevelShell/check", "preserveAspect": true}]},
+         "components": [{"type": "Image", "color": "@sky", "sprite": "art/LevelShell/check", "preserveAspect": true}]},
         {"name": "Hidden", "active": false, "components": [{"type": "Text", "text": "Hi", "fontSize": 50, "alignment": "MiddleCenter"}]},
         {"name": "Boy", "components": [{"type": "SkeletonGraphic", "skeleton": "skeletons/boy", "animation": "wave", "loop": false}]}
       ]}})",
@@ -106,12 +106,12 @@ TEST_F(TemplateLoaderTest, BaseTemplatesWithOverridesAndPalettes) {
 }
 
 TEST_F(TemplateLoaderTest, RecolouredSpritesReplaceWholeColoursOnly) {
-    std::filesystem::create_directories(dir.Path() / "Art/Test");
-    std::ofstream(dir.Path() / "Art/Test/two.svg")
+    std::filesystem::create_directories(dir.Path() / "art/Test");
+    std::ofstream(dir.Path() / "art/Test/two.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2"><rect width="2" height="2" fill="#AA0000"/><rect x="2" width="2" height="2" fill="#00aa00"/></svg>)";
     auto sprite = [](const std::string& to) {
         auto built = TemplateLoader::BuildText(
-            R"({"root": {"name": "R", "components": [{"type": "Image", "sprite": "Art/Test/two", "recolor": {"#aa0000": ")" + to + R"("}}]}})",
+            R"({"root": {"name": "R", "components": [{"type": "Image", "sprite": "art/Test/two", "recolor": {"#aa0000": ")" + to + R"("}}]}})",
             "r.json");
         EXPECT_TRUE(built.root) << built.error;
         return built.root ? built.root->GetComponent<engine::Image>()->sprite() : nullptr;

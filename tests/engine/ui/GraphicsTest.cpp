@@ -77,11 +77,15 @@ TEST(Graphics, SlicedImagesKeepTheirBordersAndStretchTheMiddle) {
     EXPECT_EQ(narrow.currentVertCount(), 6 * 4);
 }
 
-TEST(Graphics, VectorSpritesKeepAFewRastersAtCoarseSizes) {
+TEST(Graphics, VectorSpritesAreRasterisedExactlyAtRestAndCoarselyWhileTheirSizeChanges) {
     auto sprite = engine::Sprite::FromSvg(SQUARE_SVG);
     ASSERT_TRUE(sprite);
-    engine::Texture* a = sprite->TextureFor(101, 51);
-    EXPECT_EQ(a, sprite->TextureFor(103, 55)) << "nearby sizes share a raster";
+    engine::Texture* exact = sprite->TextureFor(101, 51);
+    EXPECT_EQ(exact->Width(), 101);
+    EXPECT_EQ(exact->Height(), 51);
+    using Fit = engine::Sprite::RasterFit;
+    engine::Texture* a = sprite->TextureFor(101, 51, Fit::Coarse);
+    EXPECT_EQ(a, sprite->TextureFor(103, 55, Fit::Coarse)) << "nearby sizes share a raster";
     EXPECT_GE(a->Width(), 103);
     for (int size = 200; size < 2000; size += 150) sprite->TextureFor(size, size);
     EXPECT_LE(sprite->RasterCount(), engine::Sprite::MAX_RASTERS);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+// One frame's drawing as a list of meshes in screen pixels (y down), each with its texture and
+// clip, recorded first and drawn afterwards. Two lists that compare equal draw the same pixels,
+// so a frame that records what the last one drew need not be drawn again.
+class DrawList {
+public:
+    void Clear();
+    // Appends a mesh: `count` vertices (xy and uv pairs, RGBA colours) and triangle indices into
+    // them; `texture` may be null (plain colour); `clip` null for none.
+    void Add(const float* xy, const std::uint32_t* colors, const float* uv, std::size_t count, const int* indices,
+             std::size_t indexCount, Texture* texture, const SDL_Rect* clip);
+
+    std::size_t Size() const { return _commands.size(); }
+    bool operator==(const DrawList& other) const;
+
+    // Makes sure every texture's GPU copy is current.
+    void Upload(SDL_Renderer* renderer) const;
+    // Draws every mesh, uploading textures as needed; returns how many were drawn.
+    int Draw(SDL_Renderer* renderer) const;
+
+private:
+    struct Command {
+        Texture* texture;  // only dereferenced while drawing, the frame it was recorded in
+        std::uint64_t textureId;
+        unsigned textureVersion;
+        SDL_Rect clip;
+        bool clipped;
+        std::uint32_t firstVertex;
+        std::uint32_t vertexCount;
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;
+        bool SameAs(const Command& other) const;
+    };
+    void ApplyClip(SDL_Renderer* renderer, const Command& command, bool& applied, SDL_Rect& current, bool& clipped) const;
+    bool DrawAsRectangles(SDL_Renderer* renderer, const Command& command, SDL_Texture* gpu) const;
+
+    std::vector<Command> _commands;
+    std::vector<float> _xy;
+    std::vector<float> _uv;
+    std::vector<std::uint32_t> _colors;
+    std::vector<int> _indices;
+};
+
+}  // namespace engine
