@@ -36,6 +36,9 @@ void BuildPuzzleObject(Node& node, TemplateFields& fields) {
     puzzle.WomenFlip = fields.Bool("WomenFlip", false);
     puzzle.CharacterOnFront = static_cast<ECharacter>(fields.Enum("CharacterOnFront", {"None", "PerfectGuy", "SexyWomen", "Tuesday"}, 0));
     puzzle.LevelDifficult = fields.Ints("LevelDifficult", 3, {1, 1, 1}, {100, 100, 1000});
+    puzzle.Scene = fields.String("Scene", "", 64);
+    puzzle.Missing = fields.String("Missing", "", 64);
+    puzzle.Prompt = fields.String("Prompt", "", 120);
     engine::Ref<PuzzleObject> target = &puzzle;
     fields.NodeRef("GuyPos", [target](Node& marker) { target->GuyPos = &marker; });
     fields.NodeRef("WomenPos", [target](Node& marker) { target->WomenPos = &marker; });

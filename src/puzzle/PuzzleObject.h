@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -35,6 +36,11 @@ public:
     float MultiScoreSize = 1;
     // The level's own thresholds in percent (score, position share, size), when it has them.
     std::vector<int> LevelDifficult;
+    // What the puzzle is: its scene, the thing missing from it (both stable names, so a repeat
+    // in the level order can be found by a tool) and a one-line prompt in the player's words.
+    std::string Scene;
+    std::string Missing;
+    std::string Prompt;
 
     // Found when created, hidden descendants included.
     engine::Ref<::PerfectGuy> PerfectGuy;
