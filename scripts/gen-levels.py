@@ -169,23 +169,30 @@ def make_level(number, puzzle, variant, ease):
 
 
 def choose(pool, needed):
-    """The puzzles that fill the order: every theme, then procedural ones, dropping from the
-    scenes with the most puzzles first when there are more than needed (every scene stays)."""
+    """The puzzles that fill the order: every theme, then procedural ones. When there are more
+    than needed, the shape the order has most of gives puzzles up first, from the scenes with the
+    most puzzles (every scene keeps at least one)."""
     themes = [p for p in pool if not p.procedural]
     own = [p for p in pool if p.procedural]
     spare = len(themes) + len(own) - needed
     if spare < 0:
         raise SystemExit(f'gen-levels: {len(themes) + len(own)} puzzles for {needed} levels; add scenes or things')
+    shapes = {}
     per_scene = {}
+    for p in pool:
+        shapes[p.patterns[0]] = shapes.get(p.patterns[0], 0) + 1
     for p in own:
-        per_scene.setdefault(p.scene, []).append(p)
+        per_scene[p.scene] = per_scene.get(p.scene, 0) + 1
     while spare > 0:
-        scene = max(per_scene, key=lambda s: (len(per_scene[s]), s))
-        if len(per_scene[scene]) < 2:
+        droppable = [p for p in own if per_scene[p.scene] > 1]
+        if not droppable:
             raise SystemExit('gen-levels: more themes than levels')
-        per_scene[scene].pop()
+        drop = max(droppable, key=lambda p: (shapes[p.patterns[0]], per_scene[p.scene], p.name))
+        own.remove(drop)
+        shapes[drop.patterns[0]] -= 1
+        per_scene[drop.scene] -= 1
         spare -= 1
-    return themes + [p for ps in per_scene.values() for p in ps]
+    return themes + own
 
 
 def order(puzzles, fixed):

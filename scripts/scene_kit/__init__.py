@@ -6,5 +6,5 @@
 
 def all_scenes():
     from . import registry
-    from . import scenes_indoor, scenes_outdoor, scenes_fantasy  # noqa: F401  (they register their scenes)
+    from . import scenes_indoor, scenes_outdoor, scenes_fantasy, scenes_extra  # noqa: F401  (they register their scenes)
     return [fn() for fn in registry.SCENES]

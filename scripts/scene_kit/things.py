@@ -1785,3 +1785,15 @@ def egg(a, box, pts, colour):
     a.circle(cx, cy, r - 3, fill, '#c9b89a')
     a.dots([(cx - r * 0.3, cy + r * 0.3), (cx + r * 0.35, cy - r * 0.1), (cx - r * 0.1, cy - r * 0.45)], r * 0.12, '#e8c98a')
     a.ellipse(cx - r * 0.38, cy + r * 0.38, r * 0.1, r * 0.18, WHITE, False)
+
+
+@thing('roof', aspect=1.0)
+def tepee(a, box, pts, colour):
+    x0, y0, w, h = box
+    fill = _c(colour, '#f3d9a4')
+    a.line([(x0 + w * 0.42, y0 + h * 0.86), (x0 + w * 0.36, y0 + h * 1.06)], '#8a5a2e', 8)
+    a.line([(x0 + w * 0.58, y0 + h * 0.86), (x0 + w * 0.64, y0 + h * 1.06)], '#8a5a2e', 8)
+    a.poly([(x0, y0), (x0 + w / 2, y0 + h), (x0 + w, y0)], fill)
+    for k, c in ((0.3, '#e8553e'), (0.5, '#3f8fd8')):
+        a.line([(x0 + w * k / 2 + 6, y0 + h * k), (x0 + w * (1 - k / 2) - 6, y0 + h * k)], c, 10)
+    a.poly([(x0 + w / 2, y0 + h * 0.45), (x0 + w * 0.36, y0), (x0 + w * 0.64, y0)], shade(fill, 0.35), False)
