@@ -36,10 +36,11 @@ public:
     float MultiScoreSize = 1;
     // The level's own thresholds in percent (score, position share, size), when it has them.
     std::vector<int> LevelDifficult;
-    // What the puzzle is: its scene, the thing missing from it (both stable names, so a repeat
-    // in the level order can be found by a tool) and a one-line prompt in the player's words.
+    // Which puzzle this is: the stable name of its scene ("park") and of the thing missing in it
+    // ("sun"); no two levels of the order share both. Empty when the level file does not say.
     std::string Scene;
     std::string Missing;
+    // One line shown at the start of the level ("Give the snowman a nose").
     std::string Prompt;
 
     // Found when created, hidden descendants included.
