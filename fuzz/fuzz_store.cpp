@@ -41,6 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Whatever the file held, the store is usable and a save lands.
     store.SetString("Probe", "1");
     if (store.GetString("Probe") != "1") __builtin_trap();
-    if (store.IsWritable() && engine::PreferencesStore(file).GetString("Probe") != "1") __builtin_trap();
+    if (store.IsWritable() && (!store.Save() || engine::PreferencesStore(file).GetString("Probe") != "1")) __builtin_trap();
     return 0;
 }

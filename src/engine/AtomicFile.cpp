@@ -52,7 +52,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
 
     std::string temporary = path.string() + ".tmp." + std::to_string(::getpid());
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Never through a link planted on the temporary name.
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return Fail(path, "open", errno);
 
     const char* data = contents.data();

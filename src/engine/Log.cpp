@@ -1,12 +1,16 @@
 #include "engine/Log.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <deque>
-#include <fstream>
 #include <iterator>
 #include <mutex>
+
+#include "engine/DataDirectory.h"
 
 namespace engine {
 namespace {
@@ -14,7 +18,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::deque<LogLine> ring;
-    std::ofstream file;
+    int file = -1;  // appended to; never through a link (see OpenDataFileForAppend)
     std::filesystem::path filePath;
     std::uintmax_t fileBytes = 0;
     bool echo = true;
@@ -38,18 +42,27 @@ const char* Prefix(LogLevel level) {
 
 std::filesystem::path RotatedPath(const std::filesystem::path& path) { return path.string() + ".1"; }
 
+void CloseLogFile(LogState& state) {
+    if (state.file >= 0) ::close(state.file);
+    state.file = -1;
+}
+
 // Opens `state.filePath` for appending, first moving a file past its cap to the rotated name
-// (replacing the one kept before). Called with the mutex held.
+// (replacing the one kept before). Called with the mutex held. A name that is not a regular file
+// of ours (a link, a FIFO) is left alone and the log goes to stderr only.
 void OpenRotating(LogState& state) {
-    std::error_code error;
-    std::uintmax_t size = std::filesystem::file_size(state.filePath, error);
-    if (error) size = 0;
-    if (size >= Log::MAX_FILE_BYTES) {
+    std::string why;
+    state.file = OpenDataFileForAppend(state.filePath, why);
+    struct stat info {};
+    if (state.file >= 0 && ::fstat(state.file, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) >= Log::MAX_FILE_BYTES) {
+        CloseLogFile(state);
+        std::error_code error;
         std::filesystem::rename(state.filePath, RotatedPath(state.filePath), error);
-        if (!error) size = 0;
+        state.file = OpenDataFileForAppend(state.filePath, why);
+        info.st_size = 0;
     }
-    state.file.open(state.filePath, std::ios::app | std::ios::binary);
-    state.fileBytes = size;
+    state.fileBytes = state.file >= 0 ? static_cast<std::uintmax_t>(info.st_size) : 0;
+    if (state.file < 0) std::fprintf(stderr, "[error] Log file %s not written: %s\n", state.filePath.c_str(), why.c_str());
 }
 
 // The length of the UTF-8 sequence that starts with `lead`, or 1 for a byte that starts none.
@@ -134,12 +147,13 @@ void Log::Write(LogLevel level, std::string_view raw) {
     if (state.echo) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
     }
-    if (state.file.is_open()) {
-        state.file << Prefix(level) << text << '\n';
-        state.file.flush();
-        state.fileBytes += std::char_traits<char>::length(Prefix(level)) + text.size() + 1;
+    if (state.file >= 0) {
+        const std::string line = Prefix(level) + text + '\n';
+        std::string ignored;  // a log line that cannot be written has nowhere to be reported
+        WriteAll(state.file, line, ignored);
+        state.fileBytes += line.size();
         if (state.fileBytes >= MAX_FILE_BYTES) {
-            state.file.close();
+            CloseLogFile(state);
             OpenRotating(state);
         }
     }
@@ -148,7 +162,7 @@ void Log::Write(LogLevel level, std::string_view raw) {
 void Log::OpenFile(const std::filesystem::path& path) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    if (state.file.is_open()) state.file.close();
+    CloseLogFile(state);
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
     state.filePath = path;
@@ -158,7 +172,7 @@ void Log::OpenFile(const std::filesystem::path& path) {
 void Log::CloseFile() {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    if (state.file.is_open()) state.file.close();
+    CloseLogFile(state);
 }
 
 std::vector<LogLine> Log::Recent() {

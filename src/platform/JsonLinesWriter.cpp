@@ -1,7 +1,8 @@
 #include "platform/JsonLinesWriter.h"
 
-#include <fstream>
+#include <unistd.h>
 
+#include "engine/DataDirectory.h"
 #include "engine/Log.h"
 
 namespace platform {
@@ -50,10 +51,18 @@ void JsonLinesWriter::Run() {
 void JsonLinesWriter::WriteBatch(std::deque<std::string>& batch) {
     std::error_code ignored;
     std::filesystem::create_directories(_path.parent_path(), ignored);
-    std::ofstream out(_path, std::ios::app | std::ios::binary);
-    for (const std::string& line : batch) out << line << '\n';
-    out.flush();
-    if (!out) engine::Log::Error("Could not append " + std::to_string(batch.size()) + " line(s) to " + _path.string());
+    auto fail = [&](const std::string& why) {
+        engine::Log::Error("Could not append " + std::to_string(batch.size()) + " line(s) to " + _path.string() + ": " + why);
+    };
+    std::string why;
+    // On this thread a FIFO may block: a reader can follow the lines there.
+    const int fd = engine::OpenDataFileForAppend(_path, why, engine::DataFileStreams::Allow);
+    if (fd < 0) return fail(why);
+    std::string bytes;
+    for (const std::string& line : batch) bytes.append(line).append(1, '\n');
+    const bool written = engine::WriteAll(fd, bytes, why);
+    ::close(fd);
+    if (!written) fail(why);
 }
 
 }  // namespace platform

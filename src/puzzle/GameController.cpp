@@ -1,6 +1,7 @@
 #include "puzzle/GameController.h"
 
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "analytics/AnalyticController.h"
@@ -10,6 +11,7 @@
 #include "core/GameInfo.h"
 #include "core/MainController.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "levels/LevelSceneManager.h"
 #include "puzzle/HandPointHint.h"
@@ -186,6 +188,11 @@ void GameController::ShowResultSuccess() {
     }
     _isPlaying = false;
     if (_puzzleObject) _puzzleObject->ShowResult();
+    // The reward (paid by the HUD's win effect) and the advance reach the disk in one write: a
+    // kill can never leave the gems paid for a level that is still to be played. A level shown
+    // on its own (the tools) has no player data to store.
+    std::optional<engine::PreferencesStore::ChangeSet> win;
+    if (MainController() != nullptr) win.emplace(engine::PlayerPrefs::Store());
     if (UIGameController* hud = Hud()) hud->SetUIOnWin();
     if (LevelSceneManager* flow = LevelFlow()) flow->WinLevel();
     if (::MainController* hub = MainController(); hub != nullptr && hub->AnalyticController) {

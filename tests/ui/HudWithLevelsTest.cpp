@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "HudFixture.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
 #include "puzzle/GameController.h"
 #include "puzzle/HandPointHint.h"
 #include "puzzle/HintObject.h"
@@ -79,6 +83,29 @@ TEST_F(HudWithLevelsTest, DrawingTheAnswerWinsAdvancesAndNextPlaysTheFollowingLe
     EXPECT_EQ(Hud()->LevelTitle->text(), "LEVEL 6");
     ASSERT_NE(Controller(), nullptr);
     EXPECT_TRUE(Controller()->IsPlaying());
+}
+
+// The reward and the advance of a win are one generation of the store: the generation before
+// it on disk is the level as it was before the win, never the gems paid with the level not
+// advanced.
+TEST_F(HudWithLevelsTest, AWinReachesTheDiskAsOneWriteOfItsRewardAndItsAdvance) {
+    Start(4, 100);
+    engine::PreferencesStore& store = engine::PlayerPrefs::Store();
+    ASSERT_TRUE(store.Save());
+    const auto commitsBefore = store.Commits();
+    ASSERT_TRUE(Draw(Answer()));
+    EXPECT_EQ(store.Commits(), commitsBefore + 1);
+    ASSERT_TRUE(store.Save());
+    const auto user = [](const std::filesystem::path& file) {
+        auto text = engine::ReadFileText(file);
+        return text ? nlohmann::json::parse(nlohmann::json::parse(*text).at("UserData").get<std::string>()) : nlohmann::json();
+    };
+    const auto won = user(store.File());
+    EXPECT_EQ(won["CurrentLevel"], 5);
+    EXPECT_EQ(won["Gem"], 110);
+    const auto before = user(store.PreviousFile());
+    EXPECT_EQ(before["CurrentLevel"], 4);
+    EXPECT_EQ(before["Gem"], 100);
 }
 
 }  // namespace
