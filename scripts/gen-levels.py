@@ -294,7 +294,7 @@ def main():
         uses = scene_uses.get(puzzle.scene, 0)
         scene_uses[puzzle.scene] = uses + 1
         variant = VARIANTS[(uses + len(puzzle.scene)) % len(VARIANTS)] if uses else {}
-        if (previous_night or puzzle.night) and 'night' in variant:
+        if (previous_night or puzzle.night or not puzzle.open_sky) and 'night' in variant:
             variant = {k: v for k, v in variant.items() if k != 'night'}
         doc, summary = make_level(number, puzzle, variant, ease.get(puzzle.name, 0))
         previous_night = puzzle.night or summary['night'] is not None

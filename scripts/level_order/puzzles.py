@@ -12,6 +12,8 @@ import os
 import re
 
 LEVELS = 'Prefabs/LevelPuzzle/Levels'
+# Top colours of the day, dusk and grey skies (docs/art-style.md): a picture holding one is out of doors.
+SKY_COLOURS = {'#8fd3f4', '#ffb36b', '#f49a7a', '#a9b8c6', '#b9d6ea'}
 THEMES = 'Prefabs/LevelPuzzle/Themes'
 PUZZLES = 'Prefabs/LevelPuzzle/Puzzles'
 
@@ -101,6 +103,8 @@ class Puzzle:
         self.missing = self.puzzle.get('Missing') or self.name
         with open(os.path.join(assets, sprite + '.svg')) as f:
             self.colours = sorted(set(c.lower() for c in re.findall(r'#[0-9a-fA-F]{6}\b', f.read())))
+        # Only a scene under an open sky can be played at night (a room with stars is not).
+        self.open_sky = bool(SKY_COLOURS & set(self.colours))
         # The figures and props that must stay in view: anchored, not stretched, top-level nodes.
         self.figures = []
         for child in root['children']:

@@ -25,6 +25,10 @@ CHARACTERS = {
     'flower': ([160, 300], 0.93, 'SkeletonSprite', 'flower_a', None),
 }
 
+# What a character covers at scale 1 (width, height above its feet), for the layout check.
+FIGURES = {'guy': (190, 570), 'woman': (190, 560), 'boy': (130, 330), 'dog': (300, 250), 'cat': (240, 200),
+           'bird': (120, 110), 'snail': (300, 200), 'flower': (120, 300)}
+
 # The target is a little larger than the drawn thing (docs/art-style.md: about 10-20 % each way).
 TARGET_PAD = 1.16
 LINE_CROSS = 170  # the short side of a target around a straight line
@@ -34,6 +38,19 @@ LINE_CROSS = 170  # the short side of a target around a straight line
 WIDEST = {'roof': 1.6, 'caret': 1.4, 'v': 1.2, 'triangle': 1.5, 'check': 1.1, 'rectangle': 1.7, 'zigzag': 2.0,
           'arc': 2.2, 'u': 2.0, 'wave': 3.0}
 TALLEST = 1.5  # height : width, for every shape but the straight lines
+
+
+# Advance widths of the prompt's bold type (units per 2048 em), to keep a prompt on its one line:
+# the game shows it at 34 units at the smallest in a pill 660 units wide inside.
+_ADVANCE = {' ': 713, 'a': 1382, 'b': 1466, 'c': 1208, 'd': 1466, 'e': 1390, 'f': 891, 'g': 1466, 'h': 1458,
+            'i': 702, 'j': 702, 'k': 1362, 'l': 702, 'm': 2134, 'n': 1458, 'o': 1409, 'p': 1466, 'q': 1466,
+            'r': 1010, 's': 1221, 't': 979, 'u': 1458, 'v': 1335, 'w': 1817, 'x': 1325, 'y': 1335, 'z': 1188,
+            "'": 748, '-': 850, ',': 782, '.': 782, ':': 817, '!': 895}
+PROMPT_WIDTH = 600  # a little under the pill's room, the measure being an estimate
+
+
+def prompt_width(text, size=34):
+    return sum(_ADVANCE.get(c, 1560 if c.isupper() else 1400) for c in text) / 2048 * size
 
 
 def camel(name):
@@ -183,4 +200,14 @@ class Scene:
                 faults.append(f'{t.name}: target {cx - tw / 2:.0f}..{cx + tw / 2:.0f} x {cy - th / 2:.0f}..{cy + th / 2:.0f} leaves the open middle')
             if not t.prompt:
                 faults.append(f'{t.name}: no prompt')
+            elif prompt_width(t.prompt) > PROMPT_WIDTH:
+                faults.append(f'{t.name}: the prompt "{t.prompt}" is too long for its line')
+            for c in self.characters:
+                fw, fh = FIGURES[c['kind']]
+                scale = c['scale'] or CHARACTERS[c['kind']][1]
+                box = (c['x'] - fw * scale / 2, c['y'], c['x'] + fw * scale / 2, c['y'] + fh * scale)
+                ox = min(box[2], cx + tw / 2) - max(box[0], cx - tw / 2)
+                oy = min(box[3], cy + th / 2) - max(box[1], cy - th / 2)
+                if ox > 0 and oy > 0 and ox * oy > 0.2 * tw * th:
+                    faults.append(f"{t.name}: the {c['kind']} stands in its target")
         return faults

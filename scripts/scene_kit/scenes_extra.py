@@ -17,9 +17,9 @@ def supermarket():
     a.poly([(620, 380), (960, 380), (990, 640), (600, 640)], '#3f8fd8', '#245a8c', 6)
     s = Scene('supermarket', a)
     s.char('woman', 420, 380, result='woman_wave')
-    s.thing('tick', 'tick', 800, 1130, 180, 220, prompt='Tick off the milk on the shopping list')
-    s.thing('handle', 'basket_handle', 795, 700, 330, 160, prompt='The shopping basket has no handle', colour='#245a8c')
-    s.thing('shelf', 'shelf', 300, 1051, 480, 22, prompt='The top shelf is missing')
+    s.thing('tick', 'tick', 800, 1130, 180, 220, prompt='Tick off the milk')
+    s.thing('handle', 'basket_handle', 795, 700, 330, 160, prompt='The basket needs a handle', colour='#245a8c')
+    s.thing('shelf', 'shelf', 300, 1051, 480, 22, prompt="The shop's top shelf fell")
     s.thing('star', 'star', 300, 1400, 130, prompt='The special offer needs its star', colour='#e8553e')
     return s
 
@@ -37,7 +37,7 @@ def quizshow():
     s.char('boy', 220, 680, scale=0.9, result='wave').char('woman', 860, 660, scale=0.7, result='woman_clap')
     s.thing('tick', 'tick', 660, 1200, 140, 170, prompt='Give the right answer a tick')
     s.thing('star', 'star', 540, 1495, 120, prompt='The show sign needs a star')
-    s.thing('buzzer', 'lamp_globe', 860, 800, 70, prompt='The blue desk has no buzzer light', colour='#e8553e')
+    s.thing('spotlight', 'lamp_globe', 160, 1450, 110, prompt='The studio spotlight is out')
     s.thing('trophy', 'trophy', 540, 560, 150, 120, prompt='A trophy for the winner')
     return s
 
@@ -53,11 +53,11 @@ def streethockey():
     a.rect(700, 590, 276, 16, '#e8553e', None, 4)
     a.ellipse(560, 400, 34, 14, '#3a3a44', False)
     s = Scene('streethockey', a)
-    s.char('boy', 300, 380, result='wave').char('dog', 160, 380, scale=0.6)
+    s.char('boy', 250, 380, result='wave').char('dog', 110, 380, scale=0.6)
     s.thing('stick', 'hockey_stick', 430, 560, 200, 260, prompt='He needs a hockey stick')
     s.thing('cone', 'cone', 630, 480, 90, 110, prompt='A cone to dodge around')
     s.thing('sun', 'sun', 540, 1420, 170, prompt='A sunny day for street hockey')
-    s.thing('window', 'square_window', 880, 900, 110, prompt='The blue house is missing a window')
+    s.thing('window', 'square_window', 880, 900, 110, prompt='A window for the house')
     return s
 
 
@@ -71,7 +71,7 @@ def valentineshop():
     s = Scene('valentineshop', a)
     s.char('guy', 260, 380, result='guy_wave')
     s.thing('card', 'heart', 360, 1190, 130, 120, prompt='A heart card for the shelf', colour='#e8553e')
-    s.thing('balloon', 'heart_balloon', 760, 1300, 180, 170, prompt='The balloon string has no heart balloon')
+    s.thing('balloon', 'heart_balloon', 760, 1300, 180, 170, prompt='Draw a heart balloon')
     s.thing('ribbon', 'ribbon', 790, 840, 360, 100, prompt='Tie a ribbon along the counter', colour='#e8553e')
     s.thing('letter', 'envelope', 300, 1450, 200, 130, prompt='A love letter for the wall', colour='#fff0f4')
     return s
@@ -128,10 +128,10 @@ def hedgehoggarden():
     pr.flowers(a, 80, 300, 420)
     s = Scene('hedgehoggarden', a)
     s.char('woman', 200, 380, result='woman_wave').char('bird', 900, 700)
-    s.thing('spines', 'spikes', 540, 580, 300, 80, prompt='The hedgehog has lost its spines', colour='#7a4a22')
+    s.thing('spines', 'spikes', 540, 580, 300, 80, prompt='The hedgehog has no spines', colour='#7a4a22')
     s.thing('apple', 'apple', 880, 460, 80, prompt='An apple for the hedgehog')
     s.thing('sun', 'sun', 820, 1400, 160, prompt='A sunny garden day')
-    s.thing('birdhouse', 'roof', 300, 1120, 220, 120, prompt='The birdhouse has no roof', colour='#3f8fd8')
+    s.thing('birdhouse', 'roof', 300, 1120, 220, 120, prompt='Roof the little birdhouse', colour='#3f8fd8')
     return s
 
 
@@ -163,10 +163,10 @@ def mountainlake():
     a.rect(532, 600, 12, 180, '#8a5a2e', None, 3)
     s = Scene('mountainlake', a)
     s.char('guy', 260, 380, result='guy_wave').char('dog', 820, 380, scale=0.7)
-    s.thing('peaks', 'mountains', 540, 960, 760, 220, prompt='The lake is waiting for its mountains')
-    s.thing('sail', 'sail', 538, 690, 120, 140, prompt='The little boat needs a sail', colour='#ffffff', stripe='#e8553e')
-    s.thing('sun', 'sun', 820, 1420, 150, prompt='The sun should shine on the peaks')
-    s.thing('geese', 'geese', 300, 1380, 230, 190, prompt='Geese fly over the lake')
+    s.thing('peaks', 'mountains', 540, 960, 760, 220, prompt='The lake needs mountains')
+    s.thing('sail', 'sail', 538, 690, 120, 140, prompt='A sail for the lake boat', colour='#ffffff', stripe='#e8553e')
+    s.thing('sun', 'sun', 820, 1420, 150, prompt='Sun on the peaks, please')
+    s.thing('geese', 'geese', 300, 1380, 230, 190, prompt='Birds fly over the water')
     return s
 
 
@@ -180,7 +180,7 @@ def jesterparty():
     s.char('guy', 380, 380, result='guy_clap').char('cat', 200, 380)
     s.thing('hat', 'jester_hat', 380, 930, 200, 110, prompt="The jester's hat is missing")
     s.thing('goblet', 'goblet', 760, 780, 120, 130, prompt='A goblet for the feast')
-    s.thing('bunting', 'zig_stitch', 540, 1320, 480, 100, prompt='Hang zigzag bunting for the feast', colour='#ffd25a')
+    s.thing('bunting', 'zig_stitch', 540, 1320, 480, 100, prompt='Zigzag bunting for the feast', colour='#ffd25a')
     return s
 
 
@@ -191,7 +191,7 @@ def tepeecamp():
     pr.campfire(a, 560, 420)
     a.rect(820, 560, 16, 520, '#8a5a2e', None, 4)
     s = Scene('tepeecamp', a)
-    s.char('boy', 340, 380, result='wave').char('dog', 760, 380, scale=0.7)
+    s.char('boy', 340, 380, result='wave').char('dog', 900, 380, scale=0.7)
     s.thing('tepee', 'tepee', 300, 760, 300, 300, prompt='The camp has no tepee')
     s.thing('flag', 'flag', 880, 1040, 100, 64, prompt='The camp flag is missing', colour='#e8553e')
     s.thing('moon', 'moon', 560, 1400, 150, prompt='A moon over the camp')
@@ -211,6 +211,6 @@ def chorechart():
     s = Scene('chorechart', a)
     s.char('boy', 760, 400, result='wave').char('cat', 120, 400)
     s.thing('tick', 'tick', 590, 1110, 120, 150, prompt='Tick off the tidy room')
-    s.thing('calendar', 'calendar', 300, 1300, 150, prompt='The calendar is missing from the wall')
+    s.thing('calendar', 'calendar', 300, 1300, 150, prompt='The calendar is missing')
     s.thing('hook', 'bar', 260, 1130, 260, 18, prompt='The coat rail is missing', colour='#c98a4b')
     return s

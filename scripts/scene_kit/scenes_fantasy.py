@@ -32,8 +32,8 @@ def balloonfest():
     a.rect(900, 460, 12, 260, '#9aa6b2', '#6b7785', 4)
     s = Scene('balloonfest', a)
     s.char('guy', 200, 360, result='guy_wave').char('woman', 560, 360, result='woman_wave')
-    s.thing('balloon', 'balloon', 320, 1250, 280, prompt='The basket needs its hot-air balloon', colour='#f5a742')
-    s.thing('heart', 'heart_balloon', 780, 1340, 200, 190, prompt='A heart balloon for the second basket')
+    s.thing('balloon', 'balloon', 320, 1250, 280, prompt='The basket has no balloon', colour='#f5a742')
+    s.thing('heart', 'heart_balloon', 780, 1340, 200, 190, prompt='The basket needs a balloon')
     s.thing('geese', 'geese', 540, 1465, 200, 110, prompt='A flock of birds flies by')
     s.thing('flag', 'flag', 960, 680, 100, 64, prompt='The field flag is missing', colour='#3f8fd8')
     return s
@@ -51,8 +51,8 @@ def wedding():
     a.line([(230, 1560), (230, 1400)], '#c9b89a', 4)
     s = Scene('wedding', a)
     s.char('guy', 440, 400, result='guy_clap').char('woman', 640, 400, result='woman_clap')
-    s.thing('arch', 'flower_arch', 540, 1000, 560, 440, prompt='The couple needs a flower arch')
-    s.thing('heart', 'heart_balloon', 860, 1360, 150, 140, prompt='A heart balloon for the happy day', colour='#e8553e')
+    s.thing('arch', 'flower_arch', 540, 1000, 560, 440, prompt='A flower arch for two')
+    s.thing('heart', 'heart_balloon', 860, 1360, 150, 140, prompt='A heart balloon for the day', colour='#e8553e')
     s.thing('cake', 'cake_box', 860, 700, 180, 150, prompt='The wedding cake is missing', colour='#f48fb1')
     s.thing('bell', 'dome', 230, 1345, 130, 80, prompt='Ring the wedding bell', colour='#ffd25a')
     return s
@@ -67,8 +67,8 @@ def fireworks():
     a.rect(-10, -10, 1100, 540, '#3d5a6a', '#2a4250', 6)
     s = Scene('fireworks', a)
     s.char('boy', 260, 380, result='wave').char('woman', 520, 370, result='woman_clap')
-    s.thing('firework', 'star', 300, 1330, 220, prompt='Light up the sky with a firework', colour='#f48fb1')
-    s.thing('comet', 'shooting_star', 760, 1220, 150, prompt='A shooting star crosses the sky')
+    s.thing('firework', 'star', 300, 1330, 220, prompt='Light up a firework', colour='#f48fb1')
+    s.thing('comet', 'shooting_star', 760, 1220, 150, prompt='Draw a shooting star')
     s.thing('sparkler', 'candle', 850, 520, 30, 200, prompt='A sparkler for the party', colour='#e8553e')
     s.thing('lantern', 'lantern', 560, 1000, 110, prompt='Let a sky lantern float up')
     return s
@@ -88,7 +88,7 @@ def newyear():
     s = Scene('newyear', a)
     s.char('boy', 540, 380, result='wave')
     s.thing('lantern', 'lantern', 300, 1260, 130, prompt='The string needs a red lantern')
-    s.thing('dragon', 'dragon', 590, 820, 540, 170, prompt='The dragon dance has no dragon body')
+    s.thing('dragon', 'dragon', 590, 820, 540, 170, prompt='The dragon has no body')
     s.thing('gong', 'drumhead', 198, 760, 110, prompt='Strike the gong', colour='#ffd25a')
     s.thing('firework', 'star', 780, 1500, 120, prompt='A firework for the new year')
     return s
@@ -127,7 +127,7 @@ def drawbridge():
     s.thing('bridge', 'plank', 540, 450, 260, 34, prompt='Lower the drawbridge')
     s.thing('roof', 'roof', 180, 1385, 220, 150, prompt='The tower has lost its roof', colour='#3f8fd8')
     s.thing('flag', 'flag', 957, 1480, 100, 64, prompt='The castle flag is gone', colour='#9b7fd1')
-    s.thing('window', 'square_window', 540, 1000, 110, prompt='The castle wall needs a window')
+    s.thing('window', 'square_window', 540, 1000, 110, prompt='The wall needs a window')
     return s
 
 
@@ -153,15 +153,15 @@ def wizardtower():
 def fairyglen():
     a = bd.outdoor('day', 480, 'grass', seed=49, hill_colour='#a6d37f')
     a.rect(280, 480, 40, 170, '#fff6e6', '#c9b89a', 5, r=14)
-    a.rect(580, 480, 14, 200, '#6aa84f', None, 4)
+    a.rect(700, 480, 14, 200, '#6aa84f', None, 4)
     a.line([(640, 900), (720, 1050)], '#a86f3a', 8)
     pr.flowers(a, 60, 260, 420)
     pr.flowers(a, 760, 1040, 430)
     pr.butterfly(a, 860, 900, 0.9, '#9b7fd1')
     s = Scene('fairyglen', a)
-    s.char('boy', 440, 360, result='wave').char('flower', 900, 380)
-    s.thing('cap', 'mushroom_cap', 300, 700, 240, 120, prompt='The mushroom house has no roof')
-    s.thing('daisy', 'flower_face', 587, 720, 100, prompt='The stem is waiting for its flower')
+    s.char('boy', 500, 360, result='wave').char('flower', 900, 380)
+    s.thing('cap', 'mushroom_cap', 300, 700, 240, 120, prompt='The mushroom has no cap')
+    s.thing('daisy', 'flower_face', 707, 720, 100, prompt='The stem needs a flower')
     s.thing('wand', 'star', 750, 1100, 110, prompt='The fairy wand lost its star')
     s.thing('curl', 'tendril', 220, 1180, 170, prompt='The magic vine needs its curl')
     return s
@@ -180,9 +180,9 @@ def dinopark():
     a.ellipse(300, 430, 90, 30, '#b27a48', '#8a5a2e', 5)
     s = Scene('dinopark', a)
     s.char('boy', 840, 360, result='wave')
-    s.thing('spikes', 'spikes', 560, 860, 300, 90, prompt='The dinosaur lost its back spikes', colour='#4f9a5a')
+    s.thing('spikes', 'spikes', 560, 860, 300, 90, prompt='The dinosaur lost its spikes', colour='#4f9a5a')
     s.thing('egg', 'egg', 300, 490, 90, prompt='The nest is waiting for an egg')
-    s.thing('volcano', 'mountain', 760, 1230, 320, 260, prompt='A volcano belongs on the horizon', colour='#a86f5a')
+    s.thing('volcano', 'mountain', 760, 1230, 320, 260, prompt='A volcano on the horizon', colour='#a86f5a')
     s.thing('flyer', 'gull', 300, 1420, 200, 140, prompt='A flying lizard glides past')
     return s
 
@@ -198,9 +198,9 @@ def farmyard():
     s = Scene('farmyard', a)
     s.char('woman', 960, 390, result='woman_wave').char('cat', 380, 380)
     s.thing('roof', 'roof', 310, 1090, 480, 190, prompt='The barn has lost its roof', colour='#8a2a1e')
-    s.thing('horseshoe', 'horseshoe', 310, 900, 110, 90, prompt='A lucky horseshoe over the barn door')
+    s.thing('horseshoe', 'horseshoe', 310, 900, 110, 90, prompt='A lucky horseshoe for the barn')
     s.thing('tail', 'tendril', 560, 560, 130, prompt='The pig has no curly tail', colour='#f09aa8')
-    s.thing('hay', 'haybale', 800, 820, 200, 130, prompt='The animals need a bale of hay')
+    s.thing('hay', 'haybale', 800, 820, 200, 130, prompt='A bale of hay, please')
     return s
 
 
@@ -218,7 +218,7 @@ def chickencoop():
     s.char('boy', 660, 370, result='wave')
     s.thing('roof', 'roof', 600, 985, 380, 150, prompt='The chicken coop has no roof', colour='#3f8fd8')
     s.thing('egg', 'egg', 300, 470, 90, prompt='The hen wants to see her egg')
-    s.thing('vane', 'arrow', 850, 1300, 200, 28, prompt='The weather vane has lost its arrow')
+    s.thing('vane', 'arrow', 850, 1300, 200, 28, prompt='The vane has no arrow')
     s.thing('worm', 'worm', 900, 620, 160, 60, prompt='A worm for the chicken')
     return s
 
@@ -235,10 +235,10 @@ def market():
     a.rect(660, 690, 260, 60, '#c98a4b', '#7a4a22', 5, r=10)
     s = Scene('market', a)
     s.char('woman', 540, 340, result='woman_wave')
-    s.thing('apple', 'apple', 290, 738, 64, prompt='One apple is missing from the stall')
+    s.thing('apple', 'apple', 290, 738, 64, prompt='One apple is missing')
     s.thing('sign', 'sign', 800, 1300, 240, 150, prompt='The stall has no sign', colour='#7cc26a', icon='cup')
-    s.thing('handle', 'basket_handle', 790, 800, 240, 120, prompt='The basket has no handle')
-    s.thing('loaf', 'baguette', 300, 1260, 300, 40, prompt='A long loaf of bread hangs here')
+    s.thing('handle', 'basket_handle', 790, 800, 240, 120, prompt='A handle for the basket')
+    s.thing('loaf', 'baguette', 300, 1260, 300, 40, prompt='A long loaf for the stall')
     return s
 
 
@@ -250,7 +250,7 @@ def observatory():
     s = Scene('observatory', a)
     s.char('boy', 180, 420, result='wave').char('woman', 880, 420, result='woman_wave')
     s.thing('dome', 'dome', 540, 990, 420, 180, prompt='The observatory has no dome')
-    s.thing('moon', 'moon', 250, 1400, 150, prompt='The telescope needs a moon to look at')
+    s.thing('moon', 'moon', 250, 1400, 150, prompt='A moon for the telescope')
     s.thing('star', 'star', 820, 1450, 110, prompt='A star for the astronomers')
     s.thing('planet', 'planet', 800, 1180, 120, prompt='A planet to discover', colour='#9b7fd1')
     return s
@@ -286,7 +286,7 @@ def canoe():
     s.thing('oar', 'oar', 800, 520, 300, 24, prompt='The canoe has no paddle')
     s.thing('lilypad', 'lilypad', 250, 460, 110, prompt='A lily pad floats by')
     s.thing('sun', 'sun', 250, 1420, 160, prompt='The lake is waiting for the sun')
-    s.thing('geese', 'geese', 760, 1300, 240, 140, prompt='A flock of geese flies over the lake')
+    s.thing('geese', 'geese', 760, 1300, 240, 140, prompt='Geese fly over the lake')
     return s
 
 
@@ -302,10 +302,10 @@ def icecreamtruck():
     a.rect(165, 560, 14, 300, '#9aa6b2', '#6b7785', 4)
     s = Scene('icecreamtruck', a)
     s.char('boy', 220, 420, result='wave').char('dog', 1000, 420, scale=0.6, flip=True)
-    s.thing('cone', 'icecream_cone', 660, 1010, 110, 140, prompt='The truck sign lost its ice cream')
-    s.thing('wheel', 'wheel', 500, 420, 100, prompt='The ice cream truck needs a wheel')
+    s.thing('cone', 'icecream_cone', 660, 1010, 110, 140, prompt='The sign needs an ice cream')
+    s.thing('wheel', 'wheel', 500, 420, 100, prompt='The truck needs a wheel')
     s.thing('umbrella', 'umbrella', 172, 920, 230, 115, prompt='Shade for the waiting line', colour='#ffd25a')
-    s.thing('sign', 'sign', 580, 690, 200, 110, prompt='The menu is missing from the window', colour='#f48fb1', icon='cup')
+    s.thing('sign', 'sign', 580, 690, 200, 110, prompt='The menu is missing', colour='#f48fb1', icon='cup')
     return s
 
 
@@ -318,7 +318,7 @@ def pumpkinpatch():
     pr.fence(a, -20, 1100, 620, 130, '#c98a4b')
     s = Scene('pumpkinpatch', a)
     s.char('woman', 540, 400, result='woman_clap')
-    s.thing('pumpkin', 'orange', 360, 470, 130, prompt='The patch needs one more pumpkin', colour='#f5873a')
+    s.thing('pumpkin', 'orange', 360, 470, 130, prompt='One more pumpkin', colour='#f5873a')
     s.thing('vine', 'tendril', 800, 700, 160, prompt='The pumpkin vine needs a curl', colour='#6aa84f')
     s.thing('crow', 'gull', 300, 1300, 190, 130, prompt='A crow flies over the patch', colour='#3a3a44')
     s.thing('moon', 'moon', 820, 1420, 150, prompt='The harvest moon is missing')
@@ -356,7 +356,7 @@ def joust():
     a.rect(780, 860, 120, 40, '#9b7fd1', '#5f4a91', 5, r=12)
     s = Scene('joust', a)
     s.char('guy', 560, 380, result='guy_wave').char('dog', 160, 300, scale=0.6)
-    s.thing('pennant', 'sail', 350, 1130, 90, 100, prompt='The tent pole has lost its pennant', colour='#ffd25a', stripe='#e8553e')
+    s.thing('pennant', 'sail', 350, 1130, 90, 100, prompt='The pole needs a pennant', colour='#ffd25a', stripe='#e8553e')
     s.thing('lance', 'cue', 560, 960, 420, 24, prompt='The knight has no lance', colour='#ffd25a')
     s.thing('crown', 'crown', 840, 960, 140, 80, prompt='The prize crown is gone')
     s.thing('horseshoe', 'horseshoe', 940, 600, 100, 90, prompt='The horse lost a horseshoe')
@@ -372,9 +372,9 @@ def candyland():
     a.rect(292, 520, 16, 360, '#ffffff', '#c9b89a', 4)
     s = Scene('candyland', a)
     s.char('boy', 560, 380, result='wave').char('cat', 780, 380)
-    s.thing('lollipop', 'lollipop', 300, 970, 170, prompt='The stick is waiting for its lollipop')
+    s.thing('lollipop', 'lollipop', 300, 970, 170, prompt='The stick needs a lollipop')
     s.thing('donut', 'donut', 800, 1180, 150, prompt='A donut hangs in candy land')
-    s.thing('cookie', 'heart_cookie', 560, 1180, 150, 140, prompt='A heart cookie for the sweet land')
+    s.thing('cookie', 'heart_cookie', 560, 1180, 150, 140, prompt='Bake a heart cookie')
     s.thing('rainbow', 'rainbow', 540, 1420, 500, 220, prompt='Candy land needs a rainbow')
     return s
 
@@ -412,7 +412,7 @@ def autumnpark():
     s.char('woman', 200, 400, result='woman_wave').char('dog', 760, 380, scale=0.7)
     s.thing('bench', 'plank', 540, 540, 330, 28, prompt='The park bench has no seat')
     s.thing('lamp', 'lamp_globe', 860, 1170, 100, prompt='The park lamp has no light')
-    s.thing('umbrella', 'umbrella', 200, 960, 240, 120, prompt='It may rain: she needs an umbrella', colour='#3f8fd8')
+    s.thing('umbrella', 'umbrella', 200, 960, 240, 120, prompt='She needs an umbrella', colour='#3f8fd8')
     s.thing('geese', 'geese', 540, 1420, 260, 150, prompt='Geese fly south for the winter')
     return s
 
@@ -429,7 +429,7 @@ def christmasmarket():
     s.char('woman', 520, 380, result='woman_wave').char('boy', 660, 380, result='wave')
     s.thing('star', 'star', 860, 1120, 120, prompt='The big tree needs its star')
     s.thing('roof', 'roof', 290, 1040, 400, 150, prompt='The market stall has no roof', colour='#e8553e')
-    s.thing('garland', 'garland', 540, 1440, 600, 120, prompt='Hang a garland over the market')
+    s.thing('garland', 'garland', 540, 1440, 600, 120, prompt='A garland for the market')
     s.thing('lantern', 'lantern', 280, 720, 110, prompt='The stall needs a lantern', colour='#ffd25a')
     return s
 

@@ -23,8 +23,8 @@ def classroom():
     f.rect(880, 838, 70, 90, '#3f8fd8', '#245a8c', 5, r=8)
     s.char('boy', 170, 420).char('woman', 520, 400, result='woman_clap')
     s.thing('clock', 'clock', 170, 1470, 170, prompt='The classroom clock is gone')
-    s.thing('tick', 'tick', 800, 1130, 170, 210, prompt='Mark the right answer with a tick')
-    s.thing('star', 'star', 155, 1090, 120, prompt='The best pupil needs a gold star')
+    s.thing('tick', 'tick', 800, 1130, 170, 210, prompt='Tick the right answer')
+    s.thing('star', 'star', 155, 1090, 120, prompt='A gold star for the best')
     s.thing('pencil', 'pencil', 915, 1000, 26, 220, prompt='The pencil cup is empty')
     return s
 
@@ -44,9 +44,9 @@ def pantry():
     s = Scene('pantry', a)
     s.char('cat', 260, 460).char('guy', 880, 400, result='guy_wave')
     s.thing('shelf', 'shelf', 480, 861, 760, 22, prompt='The bottom shelf fell down')
-    s.thing('cheese', 'cheese', 330, 1215, 170, prompt='A wedge of cheese belongs on the shelf')
-    s.thing('orange', 'orange', 640, 1200, 130, prompt='The fruit shelf needs an orange')
-    s.thing('plate', 'plate', 720, 1445, 180, prompt='The top shelf is missing its plate', food='cake')
+    s.thing('cheese', 'cheese', 330, 1215, 170, prompt='A wedge of cheese, please')
+    s.thing('orange', 'orange', 640, 1200, 130, prompt='An orange for the shelf')
+    s.thing('plate', 'plate', 720, 1445, 180, prompt='A plate for the top shelf', food='cake')
     return s
 
 
@@ -63,8 +63,8 @@ def bedroom():
     s = Scene('bedroom', a)
     s.char('boy', 430, 700, result='wave').char('cat', 880, 870)
     s.thing('pillow', 'heart_pillow', 220, 800, 150, prompt='The bed needs a heart pillow')
-    s.thing('picture', 'painting', 260, 1320, 280, 210, prompt='The picture is missing from the wall')
-    s.thing('rail', 'bar', 770, 1462, 400, 18, prompt='The curtains have no rail to hang from', colour='#c98a4b')
+    s.thing('picture', 'painting', 260, 1320, 280, 210, prompt='The picture is missing')
+    s.thing('rail', 'bar', 770, 1462, 400, 18, prompt='The curtains need a rail', colour='#c98a4b')
     s.thing('moon', 'moon', 820, 1300, 96, prompt='No moon in the window tonight')
     return s
 
@@ -101,9 +101,9 @@ def library():
     pr.table(a, 300, 420, 380, 240, '#c98a4b')
     pr.chair(a, 120, 420, '#e8553e')
     s = Scene('library', a)
-    s.char('woman', 260, 360, result='woman_wave').char('cat', 860, 1122)
-    s.thing('book', 'book', 300, 718, 170, 90, prompt='The reading table needs a book', colour='#e8553e')
-    s.thing('globe', 'planet', 250, 1280, 150, prompt='The globe is missing from the wall', colour='#5bb8e0')
+    s.char('woman', 470, 360, result='woman_wave').char('cat', 860, 1122)
+    s.thing('book', 'book', 300, 718, 170, 90, prompt='A book for the table', colour='#e8553e')
+    s.thing('globe', 'planet', 250, 1280, 150, prompt='The globe is missing', colour='#5bb8e0')
     s.thing('clock', 'clock', 780, 1470, 150, prompt='The library clock has gone')
     s.thing('shelf', 'shelf', 780, 1351, 440, 22, prompt='The top shelf is missing')
     return s
@@ -142,7 +142,7 @@ def office():
     s.char('woman', 330, 420, result='woman_b').char('cat', 900, 420)
     s.thing('screen', 'screen', 680, 1010, 300, 210, prompt='The computer has no screen')
     s.thing('note', 'sticky_note', 200, 1240, 110, prompt='A sticky note for the board')
-    s.thing('tick', 'tick', 380, 1250, 110, 140, prompt='Tick the finished job on the board')
+    s.thing('tick', 'tick', 380, 1250, 110, 140, prompt='Tick the finished job')
     s.thing('lamp', 'lamp_globe', 860, 1440, 140, prompt='The ceiling light is gone')
     return s
 
@@ -161,9 +161,9 @@ def laundry():
     a.line([(620, 1380), (620, 1440)], '#8a97a6', 6)
     s = Scene('laundry', a)
     s.char('dog', 620, 380, scale=0.8)
-    s.thing('door', 'porthole', 180, 660, 190, prompt='The washing machine has no door')
-    s.thing('handle', 'basket_handle', 840, 800, 300, 150, prompt='The laundry basket has lost its handle')
-    s.thing('window', 'window', 330, 1280, 320, 240, prompt='The laundry room has no window')
+    s.thing('door', 'porthole', 180, 660, 190, prompt='The washer has no door')
+    s.thing('handle', 'basket_handle', 840, 800, 300, 150, prompt='The basket has no handle')
+    s.thing('window', 'window', 330, 1280, 320, 240, prompt='The room has no window')
     s.thing('towel', 'towel', 820, 1300, 220, 150, prompt='A fresh towel for the hook')
     return s
 
@@ -181,10 +181,10 @@ def hospital():
     a.rect(940, 1500, 20, 60, '#8a97a6', None, 4)
     s = Scene('hospital', a)
     s.char('boy', 260, 700, result='wave').char('woman', 900, 380, result='woman_wave')
-    s.thing('heartbeat', 'heartbeat', 800, 1110, 240, 140, prompt='The heart monitor shows no heartbeat')
-    s.thing('stethoscope', 'stethoscope', 950, 1420, 110, 150, prompt='The doctor hung up no stethoscope')
+    s.thing('heartbeat', 'heartbeat', 800, 1110, 240, 140, prompt='The monitor shows no beat')
+    s.thing('stethoscope', 'stethoscope', 950, 1420, 110, 150, prompt='Hang up the stethoscope')
     s.thing('sign', 'sign', 300, 1330, 260, 190, prompt='The hospital sign is missing', colour='#e8553e', icon='cross')
-    s.thing('thermometer', 'thermometer', 150, 860, 24, 200, prompt='Take his temperature')
+    s.thing('thermometer', 'thermometer', 104, 860, 24, 200, prompt='Take his temperature')
     return s
 
 
@@ -198,10 +198,10 @@ def sciencelab():
     a.rect(606, 850, 88, 60, '#f48fb1', False, r=6)
     pr.window_frame(a, 620, 1200, 320, 280, 'sky')
     s = Scene('sciencelab', a)
-    s.char('guy', 160, 380, result='guy_clap').char('cat', 880, 844, flip=True)
+    s.char('guy', 160, 380, result='guy_clap').char('cat', 900, 380)
     s.thing('flask', 'flask', 420, 960, 200, 190, prompt='The experiment needs a flask', colour='#9b7fd1')
     s.thing('magnet', 'magnet', 820, 950, 170, 130, prompt='The paper clips need a magnet')
-    s.thing('bubble', 'bubble', 420, 1240, 130, prompt='The potion should make a bubble')
+    s.thing('bubble', 'bubble', 420, 1240, 130, prompt='The potion makes a bubble')
     s.thing('tube', 'thermometer', 150, 1130, 26, 220, prompt='A test tube for the stand', colour='#7cc26a')
     return s
 
@@ -216,10 +216,10 @@ def museum():
     a.rect(790, 1230, 180, 200, '#fffaf0', '#b9b3c6', 6)
     s = Scene('museum', a)
     s.char('woman', 500, 380, result='woman_clap').char('boy', 640, 400, result='wave')
-    s.thing('crown', 'crown', 220, 920, 200, 110, prompt='The royal crown has been taken')
+    s.thing('crown', 'crown', 220, 920, 200, 110, prompt='The royal crown is gone')
     s.thing('fossil', 'fossil', 780, 950, 200, prompt='The fossil case is empty')
     s.thing('painting', 'painting', 470, 1240, 380, 280, prompt='The famous painting is gone', colour='#d9a441')
-    s.thing('badge', 'badge', 880, 1330, 130, prompt='The sheriff star is missing from its case')
+    s.thing('badge', 'badge', 880, 1330, 130, prompt='The sheriff star is gone')
     return s
 
 
@@ -328,9 +328,9 @@ def lounge():
     a.rect(860, 520, 80, 20, '#4a4f5c', None, 4)
     s = Scene('lounge', a)
     s.char('cat', 860, 380).char('guy', 160, 420, scale=0.7, result='guy_wave')
-    s.thing('mantel', 'shelf', 540, 1013, 500, 26, prompt='The fireplace has no mantelpiece')
+    s.thing('mantel', 'shelf', 540, 1013, 500, 26, prompt='The fireplace needs a shelf')
     s.thing('painting', 'painting', 540, 1340, 340, 240, prompt='A picture above the fireplace')
-    s.thing('garland', 'garland', 540, 1120, 400, 90, prompt='Hang a garland for the holidays')
+    s.thing('garland', 'garland', 540, 1120, 400, 90, prompt='Hang a holiday garland')
     s.thing('lamp', 'lamp_globe', 900, 1010, 120, prompt='The floor lamp has no light')
     return s
 
@@ -402,9 +402,9 @@ def greenhouse():
     a.rect(752, 604, 16, 420, '#6aa84f', None, 4)
     s = Scene('greenhouse', a)
     s.char('woman', 540, 300, result='woman_wave')
-    s.thing('stem', 'stem', 300, 740, 16, 220, prompt='The flower pot is waiting for a sprout')
+    s.thing('stem', 'stem', 300, 740, 16, 220, prompt='The pot needs a sprout')
     s.thing('bloom', 'flower_face', 760, 1080, 130, prompt='The tall stem has no flower', colour='#f48fb1')
-    s.thing('curl', 'tendril', 930, 1200, 140, prompt='The climbing plant needs a curl')
+    s.thing('curl', 'tendril', 930, 1200, 140, prompt='The plant needs a curl')
     s.thing('sun', 'sun', 400, 1420, 160, prompt='Sunshine for the greenhouse')
     return s
 
@@ -419,7 +419,7 @@ def theatre():
     a.line([(320, 1460), (320, 1380)], '#b8b0a0', 3)
     s = Scene('theatre', a)
     s.char('woman', 400, 400, result='woman_b').char('boy', 840, 400, result='wave')
-    s.thing('mic', 'pole', 620, 650, 18, 320, prompt='The singer has no microphone stand', colour='#4a4f5c')
+    s.thing('mic', 'pole', 620, 650, 18, 320, prompt='The singer needs a stand', colour='#4a4f5c')
     s.thing('moon', 'moon', 320, 1290, 150, prompt='The stage needs a paper moon')
     s.thing('star', 'star', 760, 1270, 130, prompt='Hang a star over the stage')
     s.thing('rail', 'bar', 540, 1440, 800, 22, prompt='The curtain has no rail', colour='#ffd25a')
@@ -454,7 +454,7 @@ def gym():
     s.thing('barbell', 'barbell', 540, 740, 440, 18, prompt='The weight rack has no barbell')
     s.thing('ball', 'beachball', 430, 440, 120, prompt='A ball for the gym')
     s.thing('rope', 'jump_rope', 300, 1130, 260, 200, prompt='A skipping rope for the wall')
-    s.thing('clock', 'clock', 760, 1400, 150, prompt='How long to go? The clock is gone')
+    s.thing('clock', 'clock', 760, 1400, 150, prompt='The gym clock is gone')
     return s
 
 
@@ -487,7 +487,7 @@ def toolshed():
     a.rect(860, 1260, 12, 30, '#8a97a6', None, 3)
     s = Scene('toolshed', a)
     s.char('guy', 420, 380, result='guy_wave').char('cat', 920, 380)
-    s.thing('saw', 'saw', 340, 1180, 300, 80, prompt='The saw is missing from the board')
+    s.thing('saw', 'saw', 340, 1180, 300, 80, prompt='The saw is missing')
     s.thing('coil', 'tendril', 860, 1150, 160, prompt='A coil of rope for the hook', colour='#c9a06a')
     s.thing('ladder', 'step_ladder', 760, 710, 280, 380, prompt='A step ladder to reach the top')
     s.thing('shelf', 'shelf', 300, 911, 300, 22, prompt='The paint pots have no shelf')
@@ -506,7 +506,7 @@ def breakfast():
     s.char('boy', 150, 420, result='wave').char('woman', 930, 380, result='woman_wave')
     s.thing('toast', 'toast', 300, 810, 110, prompt='Breakfast needs toast')
     s.thing('straw', 'straw', 740, 860, 14, 140, prompt='The juice needs a straw')
-    s.thing('sun', 'sun', 840, 1370, 90, prompt='The morning sun is missing from the window')
+    s.thing('sun', 'sun', 840, 1370, 90, prompt='Where is the morning sun?')
     s.thing('banana', 'banana', 520, 790, 150, 80, prompt='A banana for the fruit bowl')
     return s
 
@@ -518,9 +518,9 @@ def playroom():
     pr.chair(a, 760, 500, '#f48fb1')
     a.line([(760, 820), (760, 1100)], '#8a7a6a', 3)
     s = Scene('playroom', a)
-    s.char('boy', 480, 380, result='wave').char('dog', 200, 380, scale=0.7)
-    s.thing('block', 'block', 320, 450, 110, prompt='Build with one more block', colour='#7cc26a')
-    s.thing('balloon', 'balloon', 760, 1180, 150, prompt='The chair has a string but no balloon', colour='#9b7fd1')
+    s.char('boy', 520, 380, result='wave').char('dog', 140, 380, scale=0.7)
+    s.thing('block', 'block', 360, 450, 110, prompt='Build with one more block', colour='#7cc26a')
+    s.thing('balloon', 'balloon', 760, 1180, 150, prompt='The string has no balloon', colour='#9b7fd1')
     s.thing('drum', 'drumhead', 700, 440, 120, prompt='A toy drum to play')
     s.thing('rainbow', 'rainbow', 420, 1300, 460, 230, prompt='Paint a rainbow on the wall')
     return s
@@ -540,7 +540,7 @@ def factory():
     s.thing('gear', 'button', 780, 1040, 200, prompt='The machine is missing a gear', colour='#b8c2cc')
     s.thing('antenna', 'antenna', 480, 1020, 16, 140, prompt='The robot needs its antenna')
     s.thing('lamp', 'lamp_globe', 300, 1420, 110, prompt='The factory lamp has no bulb')
-    s.thing('screen', 'screen', 780, 1380, 260, 170, prompt='The control panel has no screen')
+    s.thing('screen', 'screen', 780, 1380, 260, 170, prompt='The panel has no screen')
     return s
 
 
@@ -554,9 +554,9 @@ def clockshop():
     s = Scene('clockshop', a)
     s.char('guy', 520, 380, result='guy_wave')
     s.thing('face', 'clock', 230, 1080, 160, prompt='The tall clock has no face', colour='#ffd25a')
-    s.thing('pendulum', 'rope', 230, 790, 14, 300, prompt='The tall clock lost its pendulum', colour='#d9a441')
+    s.thing('pendulum', 'rope', 230, 790, 14, 300, prompt='The clock has no pendulum', colour='#d9a441')
     s.thing('roof', 'roof', 830, 1380, 300, 140, prompt='The cuckoo clock has no roof', colour='#7a4a22')
-    s.thing('bird', 'gull', 830, 990, 130, 90, prompt='The cuckoo bird has flown away', colour='#f5a742')
+    s.thing('bird', 'gull', 830, 990, 130, 90, prompt='The cuckoo has flown away', colour='#f5a742')
     return s
 
 
@@ -570,8 +570,8 @@ def aquarium():
     pr.fish(a, 700, 1000, 1.1, '#f5873a')
     pr.fish(a, 300, 1150, 0.8, '#ffd25a', flip=True)
     s = Scene('aquarium', a)
-    s.char('boy', 300, 360, result='wave').char('guy', 800, 360, result='guy_wave')
-    s.thing('water', 'water', 540, 1330, 880, 110, prompt='The big tank has no water on top')
+    s.char('boy', 150, 360, result='wave').char('guy', 800, 360, result='guy_wave')
+    s.thing('water', 'water', 540, 1330, 880, 110, prompt='Fill the tank with water')
     s.thing('starfish', 'starfish', 620, 690, 110, prompt='A starfish on the tank floor')
     s.thing('shell', 'shell', 300, 680, 100, prompt='A shell for the sand')
     s.thing('jelly', 'jellyfish', 800, 1180, 160, 90, prompt='A jellyfish for the tank')

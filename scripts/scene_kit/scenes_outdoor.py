@@ -19,7 +19,7 @@ def trainstation():
     s = Scene('trainstation', a)
     s.char('woman', 200, 470, result='woman_wave').char('dog', 400, 470, scale=0.75)
     s.thing('clock', 'clock', 300, 1120, 170, prompt='The station clock is missing')
-    s.thing('sign', 'sign', 800, 1110, 280, 170, prompt='Which way to the trains? The sign is gone', icon='arrow')
+    s.thing('sign', 'sign', 800, 1110, 280, 170, prompt='The platform sign is gone', icon='arrow')
     s.thing('lamp', 'lamp_globe', 625, 990, 90, prompt='The platform lamp has no bulb')
     s.thing('bench', 'plank', 400, 760, 300, 30, prompt='The bench has no seat', colour='#c98a4b')
     return s
@@ -37,10 +37,10 @@ def busstop():
     pr.bus(a, 640, 380, 640, '#ffc233', wheels=(True, False))
     a.rect(110, 660, 14, 420, '#4a4f5c', None, 4)
     s = Scene('busstop', a)
-    s.char('guy', 940, 380, result='guy_wave')
+    s.char('guy', 985, 380, result='guy_wave')
     s.thing('wheel', 'wheel', 832, 420, 120, prompt='The bus has lost a wheel')
     s.thing('sign', 'sign', 117, 1150, 140, 110, prompt='The bus stop has no sign', icon='bus')
-    s.thing('gull', 'gull', 640, 1450, 150, 110, prompt='A gull should fly over the street')
+    s.thing('gull', 'gull', 640, 1450, 150, 110, prompt='A gull flies over the street')
     s.thing('shelter', 'dome', 580, 1010, 380, 110, prompt='The bus shelter has no roof', colour='#7fd0f0')
     return s
 
@@ -56,10 +56,10 @@ def airport():
     a.poly([(560, 700), (760, 700), (700, 560), (620, 560)], '#e3e8ee', '#9fb6cf', 5)
     a.dots([(x, 720) for x in (700, 790, 880)], 22, '#9fd8f2')
     s = Scene('airport', a)
-    s.char('woman', 540, 330, result='woman_wave').char('boy', 760, 330, result='wave')
+    s.char('woman', 500, 330, result='woman_wave').char('boy', 760, 330, result='wave')
     s.thing('fin', 'sail', 400, 902, 160, 230, prompt='The plane has lost its tail fin', colour='#3f8fd8', stripe='#e8553e')
-    s.thing('window', 'porthole', 610, 720, 60, prompt='One plane window is missing')
-    s.thing('case', 'suitcase', 360, 420, 180, 130, prompt='She forgot her suitcase')
+    s.thing('window', 'porthole', 970, 720, 60, prompt='One plane window is missing')
+    s.thing('case', 'suitcase', 320, 420, 180, 130, prompt='She forgot her suitcase')
     s.thing('sun', 'sun', 760, 1380, 200, prompt='The sky needs the sun')
     return s
 
@@ -77,8 +77,8 @@ def pond():
     s = Scene('pond', a)
     s.char('boy', 160, 800 - 80, result='wave').char('dog', 880, 380, scale=0.75, flip=True)
     s.thing('lilypad', 'lilypad', 420, 560, 130, prompt='A lily pad for the pond')
-    s.thing('bridge', 'bridge_arch', 540, 900, 420, 200, prompt='Nobody can cross: the little bridge is gone', colour='#c98a4b')
-    s.thing('sun', 'sun', 820, 1360, 190, prompt='The pond is waiting for the sun')
+    s.thing('bridge', 'bridge_arch', 540, 900, 420, 200, prompt='The little bridge is gone', colour='#c98a4b')
+    s.thing('sun', 'sun', 820, 1360, 190, prompt='The pond needs the sun')
     s.thing('reed', 'stem', 800, 720, 14, 240, prompt='One more reed by the water')
     return s
 
@@ -95,7 +95,7 @@ def mountainhike():
     s.thing('flag', 'flag', 620, 1380, 120, 80, prompt='Plant a flag on the summit', colour='#e8553e')
     s.thing('sun', 'sun', 880, 1460, 170, prompt='The hikers want the sun out')
     s.thing('tent', 'tent', 760, 660, 260, 220, prompt='Camp needs a tent')
-    s.thing('geese', 'geese', 280, 1200, 240, 150, prompt='A flock of geese flies over the peaks')
+    s.thing('geese', 'geese', 280, 1200, 240, 150, prompt='Geese fly over the peaks')
     return s
 
 
@@ -136,7 +136,7 @@ def beachhut():
     s.char('woman', 380, 360, result='woman_wave').char('dog', 180, 360, scale=0.75)
     s.thing('roof', 'roof', 750, 1080, 460, 200, prompt='The beach hut has no roof', colour='#e8553e')
     s.thing('buoy', 'lifebuoy', 850, 860, 120, prompt='A lifebuoy for the hut wall')
-    s.thing('towel', 'towel', 520, 420, 240, 110, prompt='A towel to lie on', colour='#f48fb1')
+    s.thing('towel', 'towel', 610, 420, 240, 110, prompt='A towel to lie on', colour='#f48fb1')
     s.thing('gull', 'gull', 380, 1380, 170, 120, prompt='A gull should fly over the sea')
     return s
 
@@ -156,7 +156,7 @@ def sandcastle():
     s = Scene('sandcastle', a)
     s.char('boy', 150, 400, result='wave').char('cat', 960, 400, flip=True)
     s.thing('flag', 'flag', 362, 1170, 110, 70, prompt='The castle tower needs a flag', colour='#3f8fd8', second='#ffd25a')
-    s.thing('shell', 'shell', 540, 1000, 150, prompt='Decorate the castle with a shell')
+    s.thing('shell', 'shell', 540, 1000, 150, prompt='A shell for the castle')
     s.thing('handle', 'basket_handle', 920, 760, 180, 110, prompt='The bucket has no handle', colour='#ffd25a')
     s.thing('starfish', 'starfish', 780, 420, 130, prompt='A starfish for the sand')
     return s
@@ -174,9 +174,9 @@ def skislope():
     a.rect(497, 1060, 20, 80, '#e8553e', '#9c3322', 5, r=6)
     s = Scene('skislope', a)
     s.char('guy', 300, 420, result='guy_wave').char('dog', 720, 420, scale=0.75)
-    s.thing('pine', 'pine', 380, 980, 200, 220, prompt='The slope needs one more pine tree')
-    s.thing('hanger', 'rope', 567, 1200, 16, 270, prompt='The lift chair hangs from nothing', colour='#8a97a6')
-    s.thing('sun', 'sun', 240, 1440, 160, prompt='Bring the sun out for the skiers')
+    s.thing('pine', 'pine', 380, 980, 200, 220, prompt='One more pine tree')
+    s.thing('hanger', 'rope', 567, 1200, 16, 270, prompt='The lift chair needs a rope', colour='#8a97a6')
+    s.thing('sun', 'sun', 240, 1440, 160, prompt='Sunshine for the skiers')
     s.thing('flag', 'flag', 860, 1050, 120, 80, prompt='The finish has no flag', colour='#3f8fd8')
     return s
 
@@ -191,9 +191,9 @@ def arctic():
     a.line([(260, 600), (420, 980)], '#a86f3a', 10)
     s = Scene('arctic', a)
     s.char('guy', 170, 420, result='guy_wave')
-    s.thing('aurora', 'ribbon', 540, 1400, 720, 220, prompt='The polar sky is waiting for the northern lights', colour='#7ce8b0')
+    s.thing('aurora', 'ribbon', 540, 1400, 720, 220, prompt='Draw the northern lights', colour='#7ce8b0')
     s.thing('hole', 'ice_hole', 430, 470, 170, prompt='Cut a hole in the ice to fish')
-    s.thing('line', 'thread', 420, 800, 6, 340, prompt='The fishing rod has no line')
+    s.thing('line', 'thread', 420, 800, 6, 340, prompt='The ice rod needs a line')
     s.thing('star', 'star', 820, 1130, 150, prompt='A bright star over the ice')
     return s
 
@@ -213,7 +213,7 @@ def jungle():
         a.line([(x, 1460), (x + 10, 1300), (x - 6, 1160)], '#4f8a3a', 8, smooth=True)
     s = Scene('jungle', a)
     s.char('boy', 420, 380, result='wave').char('bird', 760, 984)
-    s.thing('vine', 'rope', 540, 1180, 22, 520, prompt='The boy needs a vine to swing on', colour='#6aa84f')
+    s.thing('vine', 'rope', 540, 1180, 22, 520, prompt='A vine to swing on', colour='#6aa84f')
     s.thing('snake', 'snake', 840, 1050, 250, 100, prompt='A snake sleeps on the branch')
     s.thing('banana', 'banana', 240, 1080, 170, 110, prompt='The monkey left no banana')
     return s
@@ -230,8 +230,8 @@ def savanna():
     pr.rock(a, 880, 600, 200, '#c9a27a')
     s = Scene('savanna', a)
     s.char('guy', 140, 380, result='guy_wave').char('bird', 430, 1016)
-    s.thing('sun', 'half_sun', 760, 660, 300, 150, prompt='The sun should set over the plain')
-    s.thing('branch', 'branch', 430, 1000, 260, 28, prompt='The bird has no branch to rest on')
+    s.thing('sun', 'half_sun', 760, 660, 300, 150, prompt='The sun sets on the plain')
+    s.thing('branch', 'branch', 430, 1000, 260, 28, prompt='The bird needs a branch')
     s.thing('geese', 'geese', 640, 1420, 280, 170, prompt='A flock of birds flies home')
     s.thing('waterhole', 'water', 620, 445, 400, 100, prompt='The animals need a waterhole')
     return s
@@ -247,11 +247,11 @@ def rooftop():
     a.rect(700, 900, 120, 200, '#a05a4a', '#6b3a2e', 6)
     a.rect(690, 1090, 140, 24, '#8a4a3c', False)
     s = Scene('rooftop', a)
-    s.char('cat', 480, 900)
-    s.thing('antenna', 'antenna', 760, 1250, 20, 250, prompt='The chimney is missing its TV antenna')
-    s.thing('dish', 'bowl', 320, 1000, 180, 110, prompt='The roof needs its satellite dish', colour='#b8c2cc')
+    s.char('cat', 570, 900)
+    s.thing('antenna', 'antenna', 760, 1250, 20, 250, prompt='The roof needs an antenna')
+    s.thing('dish', 'bowl', 320, 1000, 180, 110, prompt='The roof needs a dish', colour='#b8c2cc')
     s.thing('moon', 'moon', 520, 1430, 160, prompt='Give the city a moon')
-    s.thing('star', 'star', 200, 1330, 110, prompt='One more star over the rooftops')
+    s.thing('star', 'star', 200, 1330, 110, prompt='A star over the rooftops')
     return s
 
 
@@ -268,7 +268,7 @@ def construction():
     a.rect(470, 600, 380, 40, '#b8c2cc', '#6b7785', 5)
     s = Scene('construction', a)
     s.char('guy', 600, 620, result='guy_wave').char('dog', 140, 380, scale=0.7)
-    s.thing('cable', 'rope', 420, 1315, 14, 340, prompt='The crane hook hangs on no cable', colour='#8a97a6')
+    s.thing('cable', 'rope', 420, 1315, 14, 340, prompt='The hook needs a cable', colour='#8a97a6')
     s.thing('girder', 'stripe_bar', 420, 1060, 340, 34, prompt='The crane should lift a girder', colour='#e8553e')
     s.thing('cone', 'cone', 400, 440, 110, 130, prompt='The site needs a traffic cone')
     s.thing('helmet', 'helmet', 250, 720, 150, 76, prompt='A hard hat for the worker', colour='#ffc233')
@@ -289,7 +289,7 @@ def firestation():
     s.thing('bell', 'dome', 800, 1390, 120, 70, prompt='The fire bell has gone', colour='#ffd25a')
     s.thing('hose', 'hose', 560, 425, 360, 100, prompt='The fire hose is missing')
     s.thing('window', 'window', 300, 1100, 240, 170, prompt='The station has no window')
-    s.thing('pole', 'pole', 790, 780, 22, 420, prompt='The firefighters need their pole')
+    s.thing('pole', 'pole', 790, 780, 22, 420, prompt='The fire pole is gone')
     return s
 
 
@@ -379,7 +379,7 @@ def spacewalk():
     s.char('cat', 420, 480)
     s.thing('planet', 'planet', 300, 1320, 200, prompt='A ringed planet hangs in space')
     s.thing('star', 'star', 820, 1460, 110, prompt='A star for the dark sky')
-    s.thing('antenna', 'antenna', 720, 1000, 20, 260, prompt='The moon base needs an antenna')
+    s.thing('antenna', 'antenna', 720, 1000, 20, 260, prompt='The base needs an antenna')
     s.thing('window', 'porthole', 720, 600, 110, prompt='The moon base has no window')
     return s
 
@@ -411,7 +411,7 @@ def submarine():
     a.line([(276, 496), (324, 496)], '#6b7785', 12)
     s = Scene('submarine', a)
     s.thing('porthole', 'porthole', 420, 910, 110, prompt='The submarine lost a porthole')
-    s.thing('periscope', 'pole', 560, 1280, 24, 300, prompt='The submarine needs its periscope', colour='#8a97a6')
+    s.thing('periscope', 'pole', 560, 1280, 24, 300, prompt='Up periscope!', colour='#8a97a6')
     s.thing('chain', 'chain_link', 300, 640, 22, 270, prompt='The anchor chain is missing')
     s.thing('eel', 'snake', 700, 470, 300, 100, prompt='An eel swims along the bottom', colour='#5d9b8a')
     return s
@@ -431,8 +431,8 @@ def zengarden():
     s = Scene('zengarden', a)
     s.char('woman', 280, 360, result='woman_wave')
     s.thing('spiral', 'fossil', 560, 440, 150, prompt='Rake a spiral into the gravel', colour='#e9dec6')
-    s.thing('bridge', 'bridge_arch', 660, 640, 340, 130, prompt='The stream needs a little red bridge', colour='#e8553e')
-    s.thing('lantern', 'lantern', 945, 1050, 100, prompt='The stone post is waiting for its lantern')
+    s.thing('bridge', 'bridge_arch', 660, 640, 340, 130, prompt='The stream needs a bridge', colour='#e8553e')
+    s.thing('lantern', 'lantern', 945, 1050, 100, prompt='The post needs a lantern')
     s.thing('bamboo', 'bamboo', 220, 1050, 30, 640, prompt='One more bamboo stalk')
     return s
 
@@ -448,7 +448,7 @@ def waterfall():
     pr.tree(a, 900, 1400, 0.6)
     s = Scene('waterfall', a)
     s.char('boy', 160, 400, result='wave').char('dog', 880, 380, scale=0.7, flip=True)
-    s.thing('rainbow', 'rainbow', 540, 1120, 520, 260, prompt='The waterfall spray needs a rainbow')
+    s.thing('rainbow', 'rainbow', 540, 1120, 520, 260, prompt='A rainbow for the falls')
     s.thing('log', 'plank', 540, 640, 380, 30, prompt='A log to cross the pool', colour='#a86f3a')
     s.thing('sun', 'sun', 200, 1480, 130, prompt='Bring out the sun')
     s.thing('gull', 'gull', 830, 1510, 130, 90, prompt='A bird flies over the falls')
@@ -470,7 +470,7 @@ def campervan():
     s.thing('wheel', 'wheel', 470, 430, 96, prompt='The camper van lost a wheel')
     s.thing('window', 'window', 650, 665, 130, 90, prompt='The van is missing a window')
     s.thing('moon', 'moon', 800, 1400, 150, prompt='A moon for the camp')
-    s.thing('pine', 'pine', 960, 760, 160, 190, prompt='The forest needs one more pine')
+    s.thing('pine', 'pine', 960, 760, 160, 190, prompt='A pine for the forest')
     return s
 
 
@@ -485,7 +485,7 @@ def canyon():
     s.char('guy', 180, 880, scale=0.7, result='guy_wave').char('woman', 930, 880, scale=0.7, result='woman_wave')
     s.thing('bridge', 'plank', 540, 870, 400, 28, prompt='The canyon needs a bridge')
     s.thing('cactus', 'stem', 280, 640, 40, 180, prompt='A cactus grows on the cliff', colour='#5d9b5a')
-    s.thing('eagle', 'gull', 540, 1340, 200, 130, prompt='An eagle glides over the canyon', colour='#6b4226')
+    s.thing('eagle', 'gull', 540, 1340, 200, 130, prompt='An eagle over the canyon', colour='#6b4226')
     s.thing('sun', 'sun', 820, 1430, 150, prompt='The evening sun is missing')
     return s
 
@@ -514,7 +514,7 @@ def volcanoisland():
     a.poly([(150, 600), (330, 600), (300, 540), (180, 540)], '#a86f3a', '#7a4a22', 5)
     a.rect(234, 600, 12, 190, '#8a5a2e', None, 4)
     s = Scene('volcanoisland', a)
-    s.thing('volcano', 'mountain', 520, 1010, 400, 320, prompt='The island is missing its volcano', colour='#a86f5a')
+    s.thing('volcano', 'mountain', 520, 1010, 400, 320, prompt='The island has no volcano', colour='#a86f5a')
     s.thing('sail', 'sail', 248, 700, 120, 150, prompt='The little boat needs a sail', colour='#ffd25a')
     s.thing('sun', 'sun', 840, 1420, 160, prompt='Bring out the tropical sun')
     s.thing('whirl', 'whirlpool', 800, 520, 150, prompt='A whirlpool spins in the sea')
@@ -530,11 +530,11 @@ def windmill():
         a.poly([(540, 1080), (540 + dx * 300, 1080 + dy * 300), (540 + dx * 330, 1080 + dy * 250), (540 + dx * 40, 1080)], '#ffffff', '#b9b3a6', 5)
     a.circle(540, 1080, 26, '#8a5a2e', '#6b4226', 5)
     s = Scene('windmill', a)
-    s.char('woman', 220, 360, result='woman_wave').char('cat', 740, 360)
+    s.char('woman', 220, 360, result='woman_wave').char('cat', 640, 360)
     s.thing('cap', 'roof', 540, 1160, 240, 120, prompt='The windmill has lost its cap', colour='#e8553e')
     s.thing('window', 'square_window', 540, 820, 90, prompt='The windmill needs a window')
     s.thing('hay', 'haybale', 880, 470, 190, 120, prompt='A bale of hay for the field')
-    s.thing('sun', 'sun', 200, 1420, 150, prompt='The windmill is waiting for the sun')
+    s.thing('sun', 'sun', 200, 1420, 150, prompt='The windmill needs sun')
     return s
 
 
@@ -548,7 +548,7 @@ def carwash():
     s = Scene('carwash', a)
     s.char('boy', 1010, 380, scale=0.9, result='wave')
     s.thing('bubble', 'bubble', 300, 1060, 110, prompt='The car wash makes a bubble')
-    s.thing('spray', 'rainbow', 540, 900, 520, 220, prompt='The spray should make a rainbow')
+    s.thing('spray', 'rainbow', 540, 900, 520, 220, prompt='The spray makes a rainbow')
     s.thing('sign', 'sign', 540, 1420, 300, 140, prompt='The car wash has no sign', colour='#3f8fd8')
     s.thing('sponge', 'sticky_note', 760, 1060, 90, prompt='A sponge to wash the car', colour='#ffd25a')
     return s
@@ -583,7 +583,7 @@ def tractor():
     s = Scene('tractor', a)
     s.char('guy', 160, 400, result='guy_wave').char('dog', 960, 380, scale=0.7, flip=True)
     s.thing('wheel', 'wheel', 400, 500, 200, prompt='The tractor lost its big wheel')
-    s.thing('pipe', 'pole', 700, 740, 24, 220, prompt='The tractor has no exhaust pipe', colour='#4a4f5c')
+    s.thing('pipe', 'pole', 700, 740, 24, 220, prompt='The tractor needs a pipe', colour='#4a4f5c')
     s.thing('sun', 'sun', 250, 1400, 160, prompt='The farmer wants the sun')
     s.thing('crow', 'gull', 760, 1300, 170, 110, prompt='A crow flies over the field', colour='#3a3a44')
     return s
