@@ -214,3 +214,162 @@ def chorechart():
     s.thing('calendar', 'calendar', 300, 1300, 150, prompt='The calendar is missing')
     s.thing('hook', 'bar', 260, 1130, 260, 18, prompt='The coat rail is missing', colour='#c98a4b')
     return s
+
+
+@scene
+def examhall():
+    a = bd.room('#eef0e4', 520, 'wood', 'planks')
+    for x in (260, 800):
+        pr.table(a, x, 420, 300, 240, '#c98a4b')
+        a.rect(x - 90, 660, 180, 8, '#ffffff', '#c9c9c9', 2)
+    a.rect(300, 1180, 480, 300, '#3f6b55', '#2a4a3a', 8, r=8)
+    a.segments([((340, y), (600, y)) for y in (1420, 1360, 1300, 1240)], '#eef5ee', 5)
+    s = Scene('examhall', a)
+    s.char('boy', 540, 400, result='wave')
+    s.thing('tick', 'tick', 260, 790, 110, 140, prompt='Tick the right box')
+    s.thing('pencil', 'pencil', 820, 760, 22, 150, prompt='The test needs a pencil')
+    s.thing('window', 'window', 880, 1330, 260, 190, prompt='The hall has no window')
+    s.thing('star', 'star', 700, 1320, 110, prompt='A star for the best test', colour='#ffd25a')
+    return s
+
+
+@scene
+def votingbooth():
+    a = bd.room('#e6ecf4', 520, 'tiles', 'plain')
+    a.rect(120, 520, 360, 760, '#3f8fd8', '#245a8c', 6)
+    pr.curtain(a, 130, 560, 340, 700, '#5f8fc8')
+    pr.table(a, 760, 420, 300, 260, '#ffffff')
+    a.rect(680, 680, 160, 140, '#f4f1ea', '#9aa6b2', 5)
+    a.rect(720, 812, 80, 10, '#4a4f5c', False)
+    a.rect(790, 1000, 180, 240, '#ffffff', '#b9c7d3', 6, r=4)
+    a.rect(830, 1060, 100, 100, None, '#9aa6b2', 5, r=6)
+    s = Scene('votingbooth', a)
+    s.char('woman', 560, 380, result='woman_wave')
+    s.thing('tick', 'tick', 884, 1115, 110, 136, prompt='Tick the box on the ballot')
+    s.thing('rail', 'bar', 300, 1300, 400, 20, prompt='The booth curtain needs a rail', colour='#8a97a6')
+    s.thing('letter', 'envelope', 760, 880, 110, 74, prompt='Post the vote in the box')
+    s.thing('flag', 'flag', 540, 1480, 160, 100, prompt='The hall needs its flag', colour='#3f8fd8', second='#ffffff')
+    return s
+
+
+@scene
+def rosegarden():
+    a = bd.outdoor('day', 560, 'grass', seed=96)
+    for x in (120, 960):
+        pr.bush(a, x, 560, 1.2, '#6aa84f')
+        a.dots([(x - 40, 680), (x + 30, 650), (x, 720)], 14, '#e8553e')
+    a.rect(380, 380, 22, 140, '#4a4f5c', None, 4)
+    a.rect(660, 380, 22, 140, '#4a4f5c', None, 4)
+    s = Scene('rosegarden', a)
+    s.char('woman', 200, 380, result='woman_wave').char('cat', 860, 380)
+    s.thing('hedge', 'heart', 540, 800, 260, 250, prompt='Clip the hedge into a heart', colour='#6aa84f')
+    s.thing('arch', 'flower_arch', 540, 1230, 480, 300, prompt='The roses need an arch')
+    s.thing('bench', 'plank', 540, 530, 330, 28, prompt='The garden bench has no seat')
+    s.thing('curl', 'tendril', 880, 1300, 150, prompt='A curly vine for the garden')
+    return s
+
+
+@scene
+def throneroom():
+    a = bd.room('#b85a4a', 520, 'check', 'bricks')
+    a.rect(400, 520, 280, 520, '#ffd25a', '#c99a1c', 6, r=30)
+    a.rect(430, 560, 220, 420, '#9b2a2a', False, r=20)
+    a.rect(380, 520, 320, 140, '#c99a1c', '#8a6420', 6)
+    s = Scene('throneroom', a)
+    s.char('cat', 540, 660).char('guy', 170, 380, result='guy_clap')
+    s.thing('crown', 'crown', 540, 930, 170, 90, prompt='The king cat lost its crown')
+    s.thing('sceptre', 'pole', 870, 760, 26, 360, prompt='The king needs a sceptre', colour='#ffd25a')
+    s.thing('carpet', 'rug', 540, 500, 360, 130, prompt='Roll out the royal carpet', colour='#9b2a2a')
+    s.thing('badge', 'badge', 540, 1230, 150, prompt='A royal star over the throne')
+    return s
+
+
+@scene
+def sawmill():
+    a = bd.outdoor('day', 520, 'dirt', seed=97)
+    a.rect(560, 520, 460, 560, '#c98a4b', '#7a4a22', 6)
+    a.segments([((x, 520), (x, 1080)) for x in range(600, 1020, 60)], '#a86f3a', 5)
+    for y in (380, 440):
+        a.rect(100, y, 360, 56, '#a86f3a', '#7a4a22', 6, r=28)
+        a.circle(460, y + 28, 28, '#e3c49a', '#a8825a', 5)
+    a.rect(300, 1500, 500, 30, '#8a5a2e', '#6b4226', 5)
+    s = Scene('sawmill', a)
+    s.char('guy', 640, 380, result='guy_wave').char('dog', 900, 380, scale=0.7)
+    s.thing('saw', 'saw', 300, 660, 300, 80, prompt='The woodcutter needs a saw')
+    s.thing('log', 'plank', 280, 530, 320, 50, prompt='One more log for the pile', colour='#a86f3a')
+    s.thing('rope', 'rope', 400, 1330, 16, 300, prompt='The pulley has no rope')
+    s.thing('roof', 'roof', 780, 1165, 450, 170, prompt='The shed has no roof', colour='#8a5a2e')
+    return s
+
+
+@scene
+def boutique():
+    a = bd.room('#f7e8ef', 520, 'wood', 'stripes')
+    a.rect(100, 520, 14, 920, '#8a97a6', None, 4)
+    a.rect(560, 520, 14, 920, '#8a97a6', None, 4)
+    pr.window_frame(a, 680, 1000, 320, 360, 'sky', '#ffffff')
+    a.rect(700, 520, 260, 220, '#c98a4b', '#7a4a22', 6)
+    s = Scene('boutique', a)
+    s.char('woman', 320, 380, result='woman_wave')
+    s.thing('rail', 'bar', 337, 1440, 480, 20, prompt='The clothes rail is gone', colour='#8a97a6')
+    s.thing('hanger', 'hanger', 337, 1330, 180, 110, prompt='A hanger for the new dress')
+    s.thing('scarf', 'scarf', 830, 790, 240, 70, prompt='A scarf for the counter', colour='#9b7fd1')
+    s.thing('heart', 'heart', 840, 1180, 110, 104, prompt='A heart sticker for the window', colour='#e8553e')
+    return s
+
+
+@scene
+def puppetshow():
+    a = bd.room('#4a3a5a', 480, 'wood', 'plain')
+    a.rect(200, 480, 680, 560, '#e8553e', '#9c3322', 6)
+    a.rect(280, 720, 520, 320, '#3a2a4a', '#22182e', 6)
+    a.rect(440, 720, 60, 120, '#f2c9a0', '#8a5a3c', 5, r=20)
+    a.circle(470, 880, 44, '#f2c9a0', '#8a5a3c', 5)
+    a.dots([(456, 892), (484, 892)], 6, '#3a2a26')
+    a.rect(600, 720, 60, 120, '#7cc26a', '#4f8a3a', 5, r=20)
+    a.circle(630, 880, 44, '#7cc26a', '#4f8a3a', 5)
+    a.dots([(616, 892), (644, 892)], 6, '#3a2a26')
+    a.rect(200, 1040, 30, 210, '#9c3322', None, 5)
+    a.rect(850, 1040, 30, 210, '#9c3322', None, 5)
+    a.rect(400, 1240, 300, 20, '#8a5a2e', None, 5)
+    s = Scene('puppetshow', a)
+    s.char('boy', 130, 380, result='wave').char('cat', 960, 380, flip=True)
+    s.thing('strings', 'thread', 630, 1080, 6, 300, prompt='The puppet has no strings')
+    s.thing('roof', 'roof', 540, 1330, 620, 150, prompt='The puppet booth has no roof', colour='#ffd25a')
+    s.thing('star', 'star', 880, 1480, 110, prompt='A star over the puppet show')
+    return s
+
+
+@scene
+def artwall():
+    a = bd.outdoor('day', 480, 'stone', hill=False, seed=98)
+    a.rect(-10, 480, 1100, 1000, '#f0e2cf', '#c9b39a', 6)
+    a.segments([((-10, y), (1090, y)) for y in range(560, 1480, 80)], '#e3d3bd', 4)
+    for x, c in ((200, '#e8553e'), (260, '#3f8fd8'), (320, '#ffd25a')):
+        a.rect(x - 24, 380, 48, 60, c, None, 5, r=6)
+    s = Scene('artwall', a)
+    s.char('boy', 540, 380, result='wave').char('woman', 880, 380, result='woman_clap')
+    s.thing('heart', 'heart', 250, 1250, 180, 170, prompt='Paint a big heart', colour='#f48fb1')
+    s.thing('zigzag', 'zig_stitch', 720, 1300, 320, 140, prompt='Paint a zigzag line', colour='#3f8fd8')
+    s.thing('swirl', 'tendril', 300, 880, 200, prompt='Paint a swirl', colour='#9b7fd1')
+    s.thing('star', 'star', 760, 930, 180, prompt='Paint a star', colour='#ffd25a')
+    return s
+
+
+@scene
+def vetclinic():
+    a = bd.room('#e6f4f0', 520, 'tiles', 'plain')
+    pr.table(a, 400, 420, 440, 280, '#ffffff')
+    a.rect(640, 1000, 340, 260, '#4a4f5c', '#2c3038', 6, r=14)
+    a.rect(664, 1024, 292, 212, '#1f3b33', False, r=6)
+    a.rect(120, 1100, 300, 360, '#ffffff', '#b9c7d3', 6, r=6)
+    a.segments([((210, y), (380, y)) for y in (1380, 1280, 1180)], '#c9d2dc', 6)
+    for y in (1380, 1280, 1180):
+        a.rect(150, y - 24, 44, 44, '#ffffff', '#9aa6b2', 4, r=6)
+    s = Scene('vetclinic', a)
+    s.char('dog', 400, 700, scale=0.75).char('woman', 880, 380, result='woman_wave')
+    s.thing('tick', 'tick', 290, 1300, 110, 140, prompt='Tick: the puppy is well')
+    s.thing('heartbeat', 'heartbeat', 810, 1130, 230, 130, prompt='No beat on the monitor')
+    s.thing('bowl', 'bowl', 220, 440, 150, 80, prompt='A water bowl for the dog', colour='#e8553e')
+    s.thing('lamp', 'lamp_globe', 400, 1520, 90, prompt='The exam light is out')
+    return s

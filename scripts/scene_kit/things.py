@@ -1797,3 +1797,11 @@ def tepee(a, box, pts, colour):
     for k, c in ((0.3, '#e8553e'), (0.5, '#3f8fd8')):
         a.line([(x0 + w * k / 2 + 6, y0 + h * k), (x0 + w * (1 - k / 2) - 6, y0 + h * k)], c, 10)
     a.poly([(x0 + w / 2, y0 + h * 0.45), (x0 + w * 0.36, y0), (x0 + w * 0.64, y0)], shade(fill, 0.35), False)
+
+
+@thing('triangle', aspect=1.6)
+def hanger(a, box, pts, colour):
+    x0, y0, w, h = box
+    c = _c(colour, '#8a97a6')
+    a.line([(x0 + w / 2, y0 + h), (x0 + w / 2, y0 + h * 1.12), (x0 + w * 0.58, y0 + h * 1.22), (x0 + w * 0.64, y0 + h * 1.12)], c, 6, smooth=True)
+    outlined(a, pts, c, 10)
