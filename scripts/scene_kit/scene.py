@@ -25,6 +25,19 @@ CHARACTERS = {
     'flower': ([160, 300], 0.93, 'SkeletonSprite', 'flower_a', None),
 }
 
+# Rival patterns by shape (docs/judging.md, "Rival patterns"): the wrong answers a drawing of
+# this shape is most often taken for; they are searched with the level's own patterns.
+RIVALS = {
+    'circle': ['PatternSquare', 'PatternRectangle'],
+    'rectangle': ['PatternCircle'],
+    'square': ['PatternCircle'],
+    'triangle': ['PatternCircle', 'PatternCaret', 'PatternCross', 'PatternCrossBase'],
+    'roof': ['PatternCircle', 'PatternCross', 'PatternCrossBase'],
+    'check': ['PatternV'],
+    'v': ['PatternCircle'],
+    'u': ['PatternCircle', 'PatternTriangle'],
+}
+
 # What a character covers at scale 1 (width, height above its feet), for the layout check.
 FIGURES = {'guy': (190, 570), 'woman': (190, 560), 'boy': (130, 330), 'dog': (300, 250), 'cat': (240, 200),
            'bird': (120, 110), 'snail': (300, 200), 'flower': (120, 300)}
@@ -183,7 +196,10 @@ class Scene:
                              'components': [{'type': 'DrawRect'}]})
             children.append({'name': 'Hint', 'rect': {'stretch': True},
                              'components': [{'type': 'HintPoints', 'points': missing.hint()}]})
-            children.append({'name': 'Recognizer', 'components': [{'type': 'Recognizer', 'patterns': missing.drawn.patterns}]})
+            recognizer = {'type': 'Recognizer', 'patterns': missing.drawn.patterns}
+            if missing.shape in RIVALS:
+                recognizer['rivals'] = RIVALS[missing.shape]
+            children.append({'name': 'Recognizer', 'components': [recognizer]})
             puzzle = {'type': 'PuzzleObject', 'Scene': self.name, 'Missing': missing.name, 'Prompt': missing.prompt}
             doc = {'format': 1, 'root': {'name': name, 'rect': {'stretch': True}, 'components': [puzzle], 'children': children}}
             yield name, doc
