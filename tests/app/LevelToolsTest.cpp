@@ -75,6 +75,12 @@ TEST_F(LevelToolsTest, JudgeReportsTheVerdictOfOneStroke) {
     EXPECT_EQ(line.exitCode, 1) << line.out;
     EXPECT_FALSE(nlohmann::json::parse(line.out)["checks"]["score"]["passed"]);
 
+    // Shorter than the drag threshold: a tap, which the level would take a drawing from.
+    const CommandRun tap = Run("judge --level Level1 --stroke " + WriteFile("tap.json", "[[270, 385], [273, 387]]"));
+    EXPECT_EQ(tap.exitCode, 2) << tap.out;
+    EXPECT_NE(tap.out.find("a tap, not a drawing"), std::string::npos) << tap.out;
+    EXPECT_EQ(tap.out.find("takes no drawing"), std::string::npos) << tap.out;
+
     EXPECT_EQ(Run("judge --level Level1 --stroke " + WriteFile("bad.json", "[[1, \"x\"]]")).exitCode, 2);
     EXPECT_EQ(Run("judge --level Level42 --stroke " + WriteFile("ok.json", "[[1, 2], [3, 4]]")).exitCode, 2);
 }
