@@ -4,6 +4,7 @@
 
 #include "engine/Math.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/LayerCache.h"
 
 struct SDL_Renderer;
 
@@ -15,7 +16,8 @@ class World;
 // a software one on an offscreen surface when headless. Canvases go bottom first, each in
 // hierarchy order (a parent under its children, earlier siblings under later ones).
 // Each frame is recorded first; one that would draw exactly what was drawn last is not drawn
-// again (the target still shows it), unless a repaint was asked for.
+// again (the target still shows it), unless a repaint was asked for. The meshes at the bottom of a
+// frame that have not changed since the frame before are held drawn in a `LayerCache`.
 // Destroy the renderer before the SDL renderer it draws with.
 class Renderer {
 public:
@@ -42,6 +44,8 @@ public:
 
     SDL_Renderer* Sdl() const { return _renderer; }
     int LastDrawCalls() const { return _drawCalls; }
+    // How many meshes at the bottom of the last frame drawn came from the layer cache.
+    std::size_t LastHeldMeshes() const { return _heldMeshes; }
     // Wall time the last DrawFrame took, in milliseconds.
     double LastDrawMilliseconds() const { return _drawMilliseconds; }
 
@@ -52,12 +56,14 @@ private:
     SDL_Renderer* _renderer;
     DrawList _frame;
     DrawList _shown;  // what the target holds now
+    LayerCache _layers;
     bool _hasShown = false;
     int _shownWidth = 0;
     int _shownHeight = 0;
     Color _shownClear;
     bool _lastFrameDrawn = false;
     int _drawCalls = 0;
+    std::size_t _heldMeshes = 0;
     double _drawMilliseconds = 0;
 };
 
