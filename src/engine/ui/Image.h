@@ -41,6 +41,7 @@ private:
     std::shared_ptr<Sprite> _sprite;
     Vector2 _drawnPixels;  // the raster size asked for last time
     int _steadyDraws = 0;  // draws since that size last changed
+    Vector2 _exactPixels;  // the size last rasterised exactly
     static constexpr int STEADY_DRAWS = 10;
 };
 

@@ -26,11 +26,12 @@ void LayerCache::Release() {
 }
 
 bool LayerCache::Fill(SDL_Renderer* renderer, const DrawList& frame, std::size_t count, Color clear, int width,
-                      int height) {
-    if (_texture == nullptr || _textureRenderer != renderer || _width != width || _height != height) {
+                      int height, Uint32 format) {
+    if (_texture == nullptr || _textureRenderer != renderer || _width != width || _height != height || _format != format) {
         Release();
-        // The screen's own format, so that copying the cache is a plain copy of pixels.
-        _texture = SDL_CreateTexture(renderer, Texture::NativeFormat(renderer), SDL_TEXTUREACCESS_TARGET, width, height);
+        // The screen's own format: drawing into the cache blends exactly as drawing on the screen
+        // does, and copying the cache is a plain copy of pixels.
+        _texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
         if (_texture == nullptr) {
             Log::Error(std::string("LayerCache: no ") + std::to_string(width) + "x" + std::to_string(height) +
                        " target texture (" + SDL_GetError() + "); frames are drawn in full");
@@ -40,6 +41,7 @@ bool LayerCache::Fill(SDL_Renderer* renderer, const DrawList& frame, std::size_t
         _textureRenderer = renderer;
         _width = width;
         _height = height;
+        _format = format;
         SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(_texture, SDL_ScaleModeNearest);
     }
@@ -59,10 +61,11 @@ bool LayerCache::Fill(SDL_Renderer* renderer, const DrawList& frame, std::size_t
 }
 
 int LayerCache::Draw(SDL_Renderer* renderer, const DrawList& frame, std::size_t stable, Color clear, int width,
-                     int height) {
+                     int height, Uint32 format) {
     if (_unsupported || !SDL_RenderTargetSupported(renderer)) return -1;
+    if (format == 0) format = Texture::NativeFormat(renderer);
     const bool holdsPrefix = _texture != nullptr && _textureRenderer == renderer && _width == width &&
-                             _height == height && _held.Size() > 0 && clear == _heldClear &&
+                             _height == height && _format == format && _held.Size() > 0 && clear == _heldClear &&
                              frame.CommonPrefix(_held) == _held.Size();
     // What stopped changing grew past what is held (a tween ended): hold the larger part.
     const bool refill = !holdsPrefix || stable > _held.Size();
@@ -71,7 +74,7 @@ int LayerCache::Draw(SDL_Renderer* renderer, const DrawList& frame, std::size_t 
             _held.Clear();
             return -1;
         }
-        if (!Fill(renderer, frame, stable, clear, width, height)) return -1;
+        if (!Fill(renderer, frame, stable, clear, width, height, format)) return -1;
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     // The copy replaces every pixel of the screen: no clear is needed.

@@ -30,7 +30,9 @@ public:
     // before: when that is enough, those meshes are drawn once into the cache and copied from
     // there in later frames. Returns how many meshes were drawn (the copy counts as one), or -1
     // when the cache cannot serve this frame and the caller draws it directly.
-    int Draw(SDL_Renderer* renderer, const DrawList& frame, std::size_t stable, Color clear, int width, int height);
+    // `format` is the screen's pixel format (0: the renderer's preferred one).
+    int Draw(SDL_Renderer* renderer, const DrawList& frame, std::size_t stable, Color clear, int width, int height,
+             Uint32 format = 0);
     // Forgets what is held (a window repaint: a backend may have lost its textures).
     void Invalidate() { _held.Clear(); }
     void Release();
@@ -40,12 +42,14 @@ public:
     std::size_t HeldMeshes() const { return _held.Size(); }
 
 private:
-    bool Fill(SDL_Renderer* renderer, const DrawList& frame, std::size_t count, Color clear, int width, int height);
+    bool Fill(SDL_Renderer* renderer, const DrawList& frame, std::size_t count, Color clear, int width, int height,
+              Uint32 format);
 
     SDL_Texture* _texture = nullptr;
     SDL_Renderer* _textureRenderer = nullptr;
     int _width = 0;
     int _height = 0;
+    Uint32 _format = 0;
     bool _unsupported = false;
     Color _heldClear;
     DrawList _held;  // the meshes the texture holds (compared, never drawn)

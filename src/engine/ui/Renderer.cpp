@@ -76,7 +76,7 @@ void Renderer::DrawFrame(World& world) {
         if (presentation.repaint) _layers.Invalidate();
         const bool sameSize = _hasShown && width == _shownWidth && height == _shownHeight;
         const std::size_t stable = sameSize && clearColor == _shownClear ? _frame.CommonPrefix(_shown) : 0;
-        _drawCalls = _layers.Draw(_renderer, _frame, stable, clearColor, width, height);
+        _drawCalls = _layers.Draw(_renderer, _frame, stable, clearColor, width, height, _screenFormat);
         _heldMeshes = _drawCalls < 0 ? 0 : _layers.HeldMeshes();
         if (_drawCalls < 0) {
             LayerCache::ClearTarget(_renderer, clearColor);

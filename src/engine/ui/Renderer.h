@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Math.h"
@@ -25,6 +26,11 @@ public:
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
+
+    // The pixel format of the screen drawn on, for a software renderer on a surface whose format
+    // is not the renderer's preferred one (ARGB8888): the layer cache is kept in the screen's
+    // format, so that a frame drawn over it has exactly the pixels of one drawn directly.
+    void SetScreenFormat(std::uint32_t format) { _screenFormat = format; }
 
     // Colour of the screen outside the canvases (the letterbox bars).
     Color clearColor = Color::Black();
@@ -63,6 +69,7 @@ private:
     Color _shownClear;
     bool _lastFrameDrawn = false;
     int _drawCalls = 0;
+    std::uint32_t _screenFormat = 0;  // 0: the renderer's preferred format
     std::size_t _heldMeshes = 0;
     double _drawMilliseconds = 0;
 };

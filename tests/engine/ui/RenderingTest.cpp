@@ -37,7 +37,9 @@ constexpr SDL_Color WHITE{255, 255, 255, 255};
 
 // A 108 × 192 window: the reference canvas at a tenth of its size.
 struct Rendering : ::testing::Test {
-    Rendering() : ui(108, 192), target(108, 192), renderer(target.renderer) {}
+    Rendering() : ui(108, 192), target(108, 192), renderer(target.renderer) {
+        renderer.SetScreenFormat(target.surface->format->format);
+    }
     void Draw() { renderer.DrawFrame(ui.world); }
     engine::Image& Fill(const std::string& name, engine::Rect r, Color c, engine::Node* parent = nullptr) {
         auto& image = ui.Box(name, r, parent).AddComponent<engine::Image>();
