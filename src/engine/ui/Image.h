@@ -30,6 +30,8 @@ public:
     // Sizes the rectangle to the sprite's own size.
     void SetNativeSize();
 
+    bool PreparedWhileHidden() const override { return true; }
+
 protected:
     void OnPopulateMesh(VertexHelper& mesh) override;
     Texture* TextureForDraw(RenderPass& pass) override;

@@ -58,6 +58,34 @@ void Renderer::Prepare(World& world) {
     int height = 0;
     Record(world, width, height);
     _frame.Upload(_renderer);
+    PrepareHidden(world);
+}
+
+void Renderer::PrepareHidden(World& world) {
+    // What the scene shows later (a level's result pictures, hidden or faded out until the win)
+    // is drawn into a frame that is thrown away, at full alpha and unclipped, so that the frame in
+    // which it appears finds its pictures rasterised and uploaded.
+    DrawList hidden;
+    RenderPass pass(hidden, Screen::Width(), Screen::Height());
+    for (Canvas* canvas : Canvas::RootCanvases(world)) {
+        WalkCanvas(
+            *canvas,
+            [&](const UiNodeState& state) {
+                if (state.active && state.alpha > 0) return;  // drawn by the frame itself
+                for (const auto& component : state.node->Components()) {
+                    auto* graphic = dynamic_cast<Graphic*>(component.get());
+                    if (graphic == nullptr || !graphic->Enabled() || graphic->IsDestroyPending() ||
+                        !graphic->PreparedWhileHidden()) {
+                        continue;
+                    }
+                    pass.SetNode(state.localToWorld, 1);
+                    pass.SetClip(std::nullopt);
+                    graphic->Render(pass);
+                }
+            },
+            true);
+    }
+    hidden.Upload(_renderer);
 }
 
 void Renderer::DrawFrame(World& world) {

@@ -39,7 +39,8 @@ public:
     // clears and draws it. The screen size follows the renderer's output size. Does not present.
     void DrawFrame(World& world);
     // Lays out and rasterises what the next frame will show, and hands its textures to the
-    // renderer, without drawing: a scene that has just been loaded shows at once.
+    // renderer, without drawing: a scene that has just been loaded shows at once. Pictures,
+    // text and characters of hidden nodes are rasterised too, so they show at once later.
     void Prepare(World& world);
     // Whether the last DrawFrame drew (false: it was the frame already on the target).
     bool LastFrameDrawn() const { return _lastFrameDrawn; }
@@ -58,6 +59,8 @@ public:
 private:
     // Lays out and records every canvas into `_frame`; the output size comes back.
     void Record(World& world, int& width, int& height);
+    // Rasterises and uploads the pictures of hidden nodes and graphics.
+    void PrepareHidden(World& world);
 
     SDL_Renderer* _renderer;
     DrawList _frame;

@@ -163,6 +163,32 @@ TEST_F(Rendering, SvgSpritesAreRasterisedAtTheirDrawnSize) {
     EXPECT_GE(sprite->TextureFor(100, 100)->Width(), 100);
 }
 
+// A picture is rasterised once: when the scene is prepared, even while it is hidden (a level's
+// result), and not again on the frames that show it at that size.
+TEST_F(Rendering, PicturesArePreparedWhileHiddenAndNotRasterisedAgainWhenShown) {
+    auto sprite = engine::Sprite::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#0000ff"/></svg>)");
+    ASSERT_TRUE(sprite);
+    Fill("back", {0, 0, 1080, 1920}, Color{1, 0, 0, 1});
+    engine::Node& result = ui.Box("result", {0, 0, 1080, 1920});
+    auto& group = result.AddComponent<engine::CanvasGroup>();
+    group.alpha = 0;
+    Fill("faded", {0, 0, 500, 500}, Color::White(), &result).SetSprite(sprite);
+    engine::Node& hiddenNode = ui.Box("hidden", {500, 500, 300, 300});
+    Fill("shown later", {0, 0, 300, 300}, Color::White(), &hiddenNode).SetSprite(sprite);
+    hiddenNode.SetActive(false);
+
+    renderer.Prepare(ui.world);
+    EXPECT_EQ(sprite->RasterCount(), 2U) << "one raster per size shown";
+    group.alpha = 1;
+    hiddenNode.SetActive(true);
+    for (int frame = 0; frame < 12; ++frame) Draw();
+    EXPECT_EQ(sprite->RasterCount(), 2U);
+    EXPECT_TRUE(Near(target.At(25, 25), BLUE));
+    EXPECT_TRUE(Near(target.At(65, 65), BLUE));
+    EXPECT_TRUE(Near(target.At(100, 180), RED));
+}
+
 TEST_F(Rendering, MirroredAndTintedPicturesKeepTheirOrientationAndColour) {
     auto sprite = engine::Sprite::FromSvg(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
