@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
 #include <iostream>
+#include <optional>
 
 #include "app/AdOptions.h"
 #include "app/AdPreview.h"
@@ -14,8 +15,12 @@
 #include "app/UiGallery.h"
 #include "core/ConfigDebug.h"
 #include "engine/Application.h"
+#include "engine/DataDirectory.h"
+#include "engine/DataDirectoryLock.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/RunClock.h"
 #include "engine/SceneManager.h"
 #include "engine/WallClock.h"
 #include "engine/ui/UiRuntime.h"
@@ -50,6 +55,45 @@ bool StartGame(const GameOptions& options, bool unattended) {
     return true;
 }
 
+// The modes that play with the player's data (progress, settings, analytics outlets); the others
+// show one level, scene or picture and only write the log.
+bool KeepsPlayerData(const GameOptions& options) {
+    return options.level.empty() && !options.instantPlay && options.testLevel.empty() && !options.uiGallery &&
+           options.story.empty();
+}
+
+// Checks the data folder (there is one, it is the user's own) and takes it for a run that keeps
+// player data; the exit code when the run cannot go on, with the reason on stderr (the log is not
+// open yet: nothing of a refused run goes into the folder).
+std::optional<int> ClaimDataFolder(const std::filesystem::path& dataDir, bool keepsPlayerData,
+                                   std::optional<engine::DataDirectoryLock>& owner) {
+    if (dataDir.empty()) {
+        std::cerr << "No folder for the player's data: neither HOME nor XDG_DATA_HOME is set. "
+                     "Set HOME, or pass --data-dir FOLDER.\n";
+        return 2;
+    }
+    if (std::string why; !engine::PrepareDataDirectory(dataDir, why)) {
+        std::cerr << "Data folder: " << why << "\n";
+        return 2;
+    }
+    if (!keepsPlayerData) return std::nullopt;
+    owner.emplace(dataDir);
+    switch (owner->Result()) {
+        case engine::DataDirectoryLock::Outcome::Owned: return std::nullopt;
+        case engine::DataDirectoryLock::Outcome::InUse:
+            std::cerr << "Sketchfill is already running with the data folder " << dataDir.string() << " ("
+                      << owner->Why() << "). One game at a time can use it: close the other one, or pass "
+                      << "--data-dir with another folder.\n";
+            return EXIT_DATA_IN_USE;
+        case engine::DataDirectoryLock::Outcome::Failed: break;
+    }
+    std::cerr << "Data folder: " << owner->Why() << "\n";
+    return 2;
+}
+
+// Runs the mode the options ask for, with the data directory ready.
+int RunMode(const GameOptions& options);
+
 }  // namespace
 
 int RunGame(const GameOptions& options) {
@@ -59,10 +103,32 @@ int RunGame(const GameOptions& options) {
         std::cerr << "--assets: " << why << "\n";
         return 2;
     }
-    engine::Log::OpenFile(engine::Paths::DataDir() / "sketchfill.log");
+    const std::filesystem::path dataDir = engine::Paths::DataDir();
+    std::optional<engine::DataDirectoryLock> owner;
+    if (auto refused = ClaimDataFolder(dataDir, KeepsPlayerData(options), owner)) return *refused;
+    engine::Log::OpenFile(dataDir / "sketchfill.log");
+    if (options.verbose) engine::Log::SetTerminalLevel(engine::LogLevel::Debug);
+    const int exitCode = RunMode(options);
+    // Everything stored reaches the disk while the folder is still this process's.
+    engine::PlayerPrefs::Reset();
+    return exitCode;
+}
+
+namespace {
+
+int RunMode(const GameOptions& options) {
+    // A refused ad settings file is an error in every mode, also in those that show no ads.
+    if (!options.ads.empty()) {
+        platform::PlatformOptions checked;
+        if (!ApplyAdOptions(options, true, checked)) return 2;
+    }
     if (!options.level.empty()) return RunLevel(options);
     if (options.instantPlay) return RunInstantPlay(options);
     if (!options.testLevel.empty()) return RunTestLevel(options);
+    // A fast autoplay runs on simulated time: the wall clock the game reads and the services'
+    // delays follow the game clock, so ads load and show as they would in real time.
+    const bool simulated = options.autoplay.enabled && options.autoplay.fast;
+    if (simulated) engine::RunClock::Simulate();
     if (!options.now.empty()) {
         auto start = engine::WallClock::ParseIso(options.now);
         if (!start) {
@@ -70,6 +136,8 @@ int RunGame(const GameOptions& options) {
             return 2;
         }
         engine::WallClock::StartAt(*start);
+    } else if (simulated) {
+        engine::WallClock::StartAt(engine::WallClock::Now());
     }
 
     engine::ApplicationOptions appOptions;
@@ -132,5 +200,7 @@ int RunGame(const GameOptions& options) {
     platform::Platform::Uninstall();
     return exitCode;
 }
+
+}  // namespace
 
 }  // namespace app

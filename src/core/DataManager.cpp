@@ -47,6 +47,8 @@ DataManager& DataManager::Instance() {
 void DataManager::ResetInstance() { Slot().reset(); }
 
 DataManager::DataManager() {
+    // The three records in their normal form reach the disk in one write.
+    const engine::PreferencesStore::ChangeSet normalised(engine::PlayerPrefs::Store());
     InitUserData();
     InitSettingData();
     InitSaveGameData();
@@ -83,4 +85,9 @@ void DataManager::SaveSetting() {
 void DataManager::SaveGame(std::optional<::SaveGameData> savegameData) {
     if (savegameData) SaveGameData = *savegameData;
     engine::PlayerPrefs::SetString(CONST::PLAYER_PREF_SAVE_GAME_DATA, RecordJson::Serialize(SaveGameData));
+}
+
+bool DataManager::SaveToDisk() {
+    SaveGame();
+    return engine::PlayerPrefs::Save();
 }

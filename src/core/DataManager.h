@@ -10,7 +10,9 @@
 #include "core/UserData.h"
 
 // The store of everything the game remembers between runs: three records kept as JSON texts in
-// the preference store under "UserData", "SettingData" and "SaveGameData".
+// the preference store under "UserData", "SettingData" and "SaveGameData". Saving a record stores
+// its text in the preference store, whose writer thread takes it to the disk; changes that belong
+// together (a win's reward and advance) are grouped with `engine::PreferencesStore::ChangeSet`.
 class DataManager {
 public:
     // The single instance, created (and loaded from the preference store) on first use.
@@ -33,6 +35,9 @@ public:
     void SaveSetting();
     // Replaces the progress record first when one is given; then stores it.
     void SaveGame(std::optional<::SaveGameData> savegameData = std::nullopt);
+    // Stores the progress record and waits until the disk holds every record (pause and quit: the
+    // process may end right after). False when the store could not be written.
+    bool SaveToDisk();
 
 private:
     DataManager();

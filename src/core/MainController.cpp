@@ -17,6 +17,7 @@
 #include "core/GameInfo.h"
 #include "core/RemoteConfigController.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/ui/Screen.h"
 #include "platform/PlatformServices.h"
 #include "ui/UIGameController.h"
@@ -151,6 +152,8 @@ void MainController::HandleFirstOpen() {
     UserData& user = DataManager::Instance().UserData;
     IsFirstTimeOpen = user.IsFirstOpen();
     if (!IsFirstTimeOpen) return;
+    // The gift and the cleared flag reach the disk together.
+    const engine::PreferencesStore::ChangeSet gift(engine::PlayerPrefs::Store());
     // A stored record that lost its IsFirstOpen member reads as a first open; the gift then must
     // not replace the player's balance, so it only ever raises it (a new player has 0).
     const bool keepsBalance = user.Gem() >= ConfigGame::GemGiftFirstOpen;
@@ -182,7 +185,7 @@ void MainController::CalculateUserActive() {
     save.LastActiveDateTime = today;
 }
 
-void MainController::OnAppInactive() { DataManager::Instance().SaveGame(); }
+void MainController::OnAppInactive() { DataManager::Instance().SaveToDisk(); }
 
 void MainController::OnApplicationPause(bool paused) {
     if (paused) {

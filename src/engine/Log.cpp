@@ -1,24 +1,44 @@
 #include "engine/Log.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <deque>
-#include <fstream>
 #include <iterator>
 #include <mutex>
+
+#include "engine/DataDirectory.h"
+#include "engine/LogMarkup.h"
 
 namespace engine {
 namespace {
 
+// The terminal gets a stream of its own on a copy of stderr, so that a library's output caught
+// on stderr for a moment (`StderrCapture`) never takes the game's lines with it.
+std::FILE* OpenTerminal() {
+    const int copy = dup(STDERR_FILENO);
+    std::FILE* stream = copy >= 0 ? fdopen(copy, "w") : nullptr;
+    if (stream == nullptr) {
+        if (copy >= 0) close(copy);
+        return stderr;
+    }
+    return stream;
+}
+
 struct LogState {
     std::mutex mutex;
     std::deque<LogLine> ring;
-    std::ofstream file;
+    int file = -1;  // appended to; never through a link (see OpenDataFileForAppend)
     std::filesystem::path filePath;
     std::uintmax_t fileBytes = 0;
     bool echo = true;
     LogLevel minimum = LogLevel::Debug;
+    LogLevel terminalMinimum = Log::DEFAULT_TERMINAL_LEVEL;
+    std::FILE* terminal = OpenTerminal();
+    bool colours = isatty(fileno(terminal)) != 0;
     std::atomic<std::uint64_t> sequence{0};
 };
 
@@ -31,25 +51,54 @@ const char* Prefix(LogLevel level) {
     switch (level) {
         case LogLevel::Debug: return "[debug] ";
         case LogLevel::Info: return "[info] ";
+        case LogLevel::Warning: return "[warning] ";
         case LogLevel::Error: return "[error] ";
     }
     return "";
 }
 
+// The prefix in its terminal colour: debug dim, warnings yellow, errors red.
+const char* ColouredPrefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "\x1b[2m[debug]\x1b[0m ";
+        case LogLevel::Info: return "[info] ";
+        case LogLevel::Warning: return "\x1b[33m[warning]\x1b[0m ";
+        case LogLevel::Error: return "\x1b[31m[error]\x1b[0m ";
+    }
+    return "";
+}
+
+// One of the log's settings, changed under its lock.
+template <class Value>
+void SetSetting(Value LogState::*setting, Value value) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.*setting = value;
+}
+
 std::filesystem::path RotatedPath(const std::filesystem::path& path) { return path.string() + ".1"; }
 
+void CloseLogFile(LogState& state) {
+    if (state.file >= 0) ::close(state.file);
+    state.file = -1;
+}
+
 // Opens `state.filePath` for appending, first moving a file past its cap to the rotated name
-// (replacing the one kept before). Called with the mutex held.
+// (replacing the one kept before). Called with the mutex held. A name that is not a regular file
+// of ours (a link, a FIFO) is left alone and the log goes to stderr only.
 void OpenRotating(LogState& state) {
-    std::error_code error;
-    std::uintmax_t size = std::filesystem::file_size(state.filePath, error);
-    if (error) size = 0;
-    if (size >= Log::MAX_FILE_BYTES) {
+    std::string why;
+    state.file = OpenDataFileForAppend(state.filePath, why);
+    struct stat info {};
+    if (state.file >= 0 && ::fstat(state.file, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) >= Log::MAX_FILE_BYTES) {
+        CloseLogFile(state);
+        std::error_code error;
         std::filesystem::rename(state.filePath, RotatedPath(state.filePath), error);
-        if (!error) size = 0;
+        state.file = OpenDataFileForAppend(state.filePath, why);
+        info.st_size = 0;
     }
-    state.file.open(state.filePath, std::ios::app | std::ios::binary);
-    state.fileBytes = size;
+    state.fileBytes = state.file >= 0 ? static_cast<std::uintmax_t>(info.st_size) : 0;
+    if (state.file < 0) std::fprintf(stderr, "[error] Log file %s not written: %s\n", state.filePath.c_str(), why.c_str());
 }
 
 // The length of the UTF-8 sequence that starts with `lead`, or 1 for a byte that starts none.
@@ -114,6 +163,7 @@ std::string Log::Sanitize(std::string_view text, std::size_t maxBytes) {
 
 void Log::Debug(std::string_view text) { Write(LogLevel::Debug, text); }
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view raw) {
@@ -131,15 +181,18 @@ void Log::Write(LogLevel level, std::string_view raw) {
     // Published after the line is in the ring, so a reader that sees the number finds the line.
     state.sequence.store(sequence, std::memory_order_release);
     if (state.ring.size() > RING_CAPACITY) state.ring.pop_front();
-    if (state.echo) {
-        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    if (state.echo && level >= state.terminalMinimum) {
+        const std::string shown = state.colours ? LogMarkup::ForTerminal(text) : LogMarkup::Plain(text);
+        std::fprintf(state.terminal, "%s%s\n", state.colours ? ColouredPrefix(level) : Prefix(level), shown.c_str());
+        std::fflush(state.terminal);
     }
-    if (state.file.is_open()) {
-        state.file << Prefix(level) << text << '\n';
-        state.file.flush();
-        state.fileBytes += std::char_traits<char>::length(Prefix(level)) + text.size() + 1;
+    if (state.file >= 0) {
+        const std::string line = Prefix(level) + LogMarkup::Plain(text) + '\n';
+        std::string ignored;  // a log line that cannot be written has nowhere to be reported
+        WriteAll(state.file, line, ignored);
+        state.fileBytes += line.size();
         if (state.fileBytes >= MAX_FILE_BYTES) {
-            state.file.close();
+            CloseLogFile(state);
             OpenRotating(state);
         }
     }
@@ -148,7 +201,7 @@ void Log::Write(LogLevel level, std::string_view raw) {
 void Log::OpenFile(const std::filesystem::path& path) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    if (state.file.is_open()) state.file.close();
+    CloseLogFile(state);
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
     state.filePath = path;
@@ -158,7 +211,7 @@ void Log::OpenFile(const std::filesystem::path& path) {
 void Log::CloseFile() {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    if (state.file.is_open()) state.file.close();
+    CloseLogFile(state);
 }
 
 std::vector<LogLine> Log::Recent() {
@@ -184,17 +237,10 @@ void Log::ClearRecent() {
     state.ring.clear();
 }
 
-void Log::SetEchoToStderr(bool echo) {
-    LogState& state = State();
-    std::lock_guard lock(state.mutex);
-    state.echo = echo;
-}
-
-void Log::SetMinimumLevel(LogLevel level) {
-    LogState& state = State();
-    std::lock_guard lock(state.mutex);
-    state.minimum = level;
-}
+void Log::SetEchoToStderr(bool echo) { SetSetting(&LogState::echo, echo); }
+void Log::SetMinimumLevel(LogLevel level) { SetSetting(&LogState::minimum, level); }
+void Log::SetTerminalLevel(LogLevel level) { SetSetting(&LogState::terminalMinimum, level); }
+void Log::SetTerminalColours(bool colours) { SetSetting(&LogState::colours, colours); }
 
 bool Log::RecentContains(std::string_view fragment) {
     LogState& state = State();

@@ -19,13 +19,16 @@ PathOverrides& Overrides() {
     return overrides;
 }
 
+// "$variable/sketchfill" when the variable names an absolute folder, else
+// "$HOME/<fallbackUnderHome>/sketchfill"; empty without either. A shared folder such as /tmp is
+// never chosen: other users could read the player's files there, or plant links among them.
 std::filesystem::path XdgDir(const char* variable, const char* fallbackUnderHome) {
     if (const char* value = std::getenv(variable); value != nullptr && value[0] == '/') {
         return std::filesystem::path(value) / "sketchfill";
     }
     const char* home = std::getenv("HOME");
-    std::filesystem::path base = home != nullptr && home[0] != '\0' ? home : "/tmp";
-    return base / fallbackUnderHome / "sketchfill";
+    if (home == nullptr || home[0] != '/') return {};
+    return std::filesystem::path(home) / fallbackUnderHome / "sketchfill";
 }
 
 std::filesystem::path DefaultAssetRoot() {
@@ -47,7 +50,12 @@ std::filesystem::path Paths::DataDir() {
 
 std::filesystem::path Paths::CacheDir() {
     std::lock_guard lock(Overrides().mutex);
-    return Overrides().cache.value_or(XdgDir("XDG_CACHE_HOME", ".cache"));
+    if (Overrides().cache) return *Overrides().cache;
+    std::filesystem::path cache = XdgDir("XDG_CACHE_HOME", ".cache");
+    if (!cache.empty()) return cache;
+    // Without a home the pictures are kept with the rest of the player's files, if there is a place for them.
+    const std::filesystem::path data = Overrides().data.value_or(XdgDir("XDG_DATA_HOME", ".local/share"));
+    return data.empty() ? data : data / "cache";
 }
 
 std::filesystem::path Paths::AssetRoot() {

@@ -9,9 +9,11 @@ namespace engine {
 // patterns, art and sounds.
 class Paths {
 public:
-    // $XDG_DATA_HOME/sketchfill, else ~/.local/share/sketchfill, unless overridden.
+    // $XDG_DATA_HOME/sketchfill, else ~/.local/share/sketchfill, unless overridden; empty when
+    // neither variable is set (the game then refuses to start rather than use a shared folder).
     static std::filesystem::path DataDir();
-    // $XDG_CACHE_HOME/sketchfill, else ~/.cache/sketchfill, unless overridden.
+    // $XDG_CACHE_HOME/sketchfill, else ~/.cache/sketchfill, else `cache` in the data directory,
+    // unless overridden; empty when there is no data directory either.
     static std::filesystem::path CacheDir();
     // `assets/` next to the running binary, else ./assets, unless overridden.
     static std::filesystem::path AssetRoot();

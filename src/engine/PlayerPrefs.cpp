@@ -28,19 +28,35 @@ std::string UtcStamp() {
 
 }  // namespace
 
-PreferencesStore::PreferencesStore(std::filesystem::path file) : _file(std::move(file)) { Load(); }
+PreferencesStore::PreferencesStore(std::filesystem::path file) : _file(std::move(file)) {
+    std::optional<std::string> onDisk = Load();
+    if (_writable) _writer = std::make_unique<PreferencesWriter>(_file, std::move(onDisk));
+}
 
-std::filesystem::path PreferencesStore::PreviousFile() const { return _file.string() + ".prev"; }
+PreferencesStore::~PreferencesStore() {
+    if (_changedInSet) Commit();
+}
+
+PreferencesStore::ChangeSet::ChangeSet(PreferencesStore& store) : _store(store) { ++_store._openChangeSets; }
+
+PreferencesStore::ChangeSet::~ChangeSet() {
+    if (--_store._openChangeSets == 0 && _store._changedInSet) _store.Commit();
+}
 
 PreferencesStore::ReadResult PreferencesStore::Read(const std::filesystem::path& file) const {
     ReadResult result;
     struct stat info {};
-    if (::stat(file.c_str(), &info) != 0) {
+    // The link itself: the store's files are never read (nor written) through a symbolic link.
+    if (::lstat(file.c_str(), &info) != 0) {
         result.outcome = errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Unreadable;
         result.why = std::strerror(errno);
         return result;
     }
     result.outcome = ReadOutcome::Unreadable;
+    if (S_ISLNK(info.st_mode)) {
+        result.why = "a symbolic link";
+        return result;
+    }
     if (!S_ISREG(info.st_mode)) {
         result.why = "not a regular file";
         return result;
@@ -106,36 +122,36 @@ void PreferencesStore::RecoverPrevious(const std::string& what) {
     Log::Error(what + "; no usable previous generation, starting empty");
 }
 
-void PreferencesStore::Load() {
+std::optional<std::string> PreferencesStore::Load() {
     RemoveStaleTemporaries(_file);
     RemoveStaleTemporaries(PreviousFile());
     ReadResult current = Read(_file);
     switch (current.outcome) {
         case ReadOutcome::Loaded:
             _values = std::move(current.values);
-            _onDisk = std::move(current.text);
-            return;
+            return std::move(current.text);
         case ReadOutcome::Missing: {
             std::error_code error;
             if (std::filesystem::exists(PreviousFile(), error)) RecoverPrevious("Preferences " + _file.string() + " is missing");
-            return;
+            return std::nullopt;
         }
         case ReadOutcome::Damaged: {
             const std::string what = "Preferences " + _file.string() + " is damaged (" + current.why + ")";
             if (auto aside = KeepAside()) {
                 RecoverPrevious(what + "; kept aside as " + aside->string());
-                return;
+                return std::nullopt;
             }
             _writable = false;
             RecoverPrevious(what + " and could not be kept aside; playing on in memory, nothing is saved this run");
-            return;
+            return std::nullopt;
         }
         case ReadOutcome::Unreadable:
             _writable = false;
             RecoverPrevious("Preferences " + _file.string() + " could not be read (" + current.why +
                             "); it is left untouched and the game plays on in memory, nothing is saved this run");
-            return;
+            return std::nullopt;
     }
+    return std::nullopt;
 }
 
 bool PreferencesStore::HasKey(const std::string& key) const { return _values.contains(key); }
@@ -147,34 +163,43 @@ std::string PreferencesStore::GetString(const std::string& key, const std::strin
 
 void PreferencesStore::SetString(const std::string& key, const std::string& value) {
     _values[key] = value;
-    Save();
+    Changed();
 }
 
 void PreferencesStore::DeleteKey(const std::string& key) {
-    if (_values.erase(key) > 0) Save();
+    if (_values.erase(key) > 0) Changed();
 }
 
 void PreferencesStore::DeleteAll() {
     _values.clear();
-    Save();
+    Changed();
 }
 
-bool PreferencesStore::Save() {
+void PreferencesStore::Changed() {
+    _changedInSet = true;
+    if (_openChangeSets == 0) Commit();
+}
+
+std::string PreferencesStore::Text() const {
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& [key, value] : _values) object[key] = value;
+    return object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+std::optional<std::uint64_t> PreferencesStore::Commit() {
+    _changedInSet = false;
     if (!_writable) {
         if (!_refusalLogged) Log::Error("Preferences " + _file.string() + " is not written this run (it could not be read)");
         _refusalLogged = true;
-        return false;
+        return std::nullopt;
     }
-    nlohmann::json object = nlohmann::json::object();
-    for (const auto& [key, value] : _values) object[key] = value;
-    std::string text = object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (_onDisk == text) return true;
-    // The generation on disk becomes the previous copy first, so a kill between the two writes
-    // still leaves two good generations.
-    if (_onDisk && !WriteFileAtomically(PreviousFile(), *_onDisk)) return false;
-    if (!WriteFileAtomically(_file, text)) return false;
-    _onDisk = std::move(text);
-    return true;
+    ++_commits;
+    return _writer->Submit(Text());
+}
+
+bool PreferencesStore::Save() {
+    const auto generation = Commit();
+    return generation && _writer->WaitFor(*generation);
 }
 
 namespace {

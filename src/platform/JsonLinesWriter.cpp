@@ -1,12 +1,10 @@
 #include "platform/JsonLinesWriter.h"
 
-#include <fstream>
-
 #include "engine/Log.h"
 
 namespace platform {
 
-JsonLinesWriter::JsonLinesWriter(std::filesystem::path path) : _path(std::move(path)), _thread([this] { Run(); }) {}
+JsonLinesWriter::JsonLinesWriter(std::filesystem::path path) : _path(std::move(path)), _file(_path), _thread([this] { Run(); }) {}
 
 JsonLinesWriter::~JsonLinesWriter() {
     {
@@ -50,10 +48,12 @@ void JsonLinesWriter::Run() {
 void JsonLinesWriter::WriteBatch(std::deque<std::string>& batch) {
     std::error_code ignored;
     std::filesystem::create_directories(_path.parent_path(), ignored);
-    std::ofstream out(_path, std::ios::app | std::ios::binary);
-    for (const std::string& line : batch) out << line << '\n';
-    out.flush();
-    if (!out) engine::Log::Error("Could not append " + std::to_string(batch.size()) + " line(s) to " + _path.string());
+    std::string error;
+    const std::size_t stored = _file.Append(batch, error);
+    if (stored < batch.size()) {
+        engine::Log::Error("Could not append " + std::to_string(batch.size() - stored) + " of " + std::to_string(batch.size()) +
+                           " line(s) to " + _path.string() + ": " + error);
+    }
 }
 
 }  // namespace platform

@@ -40,6 +40,7 @@ TEST(PlayerPrefsTest, CorruptedFileStartsEmptyAndIsReplacedByTheNextSave) {
         engine::PreferencesStore store(file);
         EXPECT_FALSE(store.HasKey("UserData")) << contents;
         store.SetString("UserData", "ok");
+        ASSERT_TRUE(store.Save());
         EXPECT_EQ(engine::PreferencesStore(file).GetString("UserData"), "ok") << contents;
     }
 }
@@ -49,9 +50,11 @@ TEST(PlayerPrefsTest, AWriteThatCannotCompleteLeavesThePreviousFileIntact) {
     auto file = dir.Path() / "prefs.json";
     engine::PreferencesStore store(file);
     store.SetString("UserData", "first");
+    ASSERT_TRUE(store.Save());
     // A directory squatting on the temporary name makes the write fail midway, as a crash would.
     std::filesystem::create_directory(file.string() + ".tmp." + std::to_string(::getpid()));
     store.SetString("UserData", "second");
+    EXPECT_FALSE(store.Save());
     EXPECT_EQ(engine::PreferencesStore(file).GetString("UserData"), "first");
 }
 
@@ -73,6 +76,7 @@ std::vector<std::string> Names(const std::filesystem::path& dir) {
 void StoreTwoGenerations(const std::filesystem::path& file) {
     engine::PreferencesStore store(file);
     store.SetString("UserData", "older");
+    ASSERT_TRUE(store.Save());
     store.SetString("UserData", "newer");
 }
 
@@ -103,6 +107,7 @@ TEST(PlayerPrefsTest, ADamagedFileIsKeptAsideAndThePreviousGenerationRecovered) 
         EXPECT_TRUE(names[0].starts_with("prefs.json.damaged-")) << names[0];
         EXPECT_EQ(std::filesystem::file_size(dir.Path() / names[0]), damagedSize);
         store.SetString("UserData", "played on");
+        ASSERT_TRUE(store.Save());
         EXPECT_EQ(engine::PreferencesStore(file).GetString("UserData"), "played on");
     }
 }
@@ -167,6 +172,49 @@ TEST(PlayerPrefsTest, AMissingFileWithAPreviousGenerationRecoversIt) {
     std::filesystem::remove(file);
     EXPECT_EQ(engine::PreferencesStore(file).GetString("UserData"), "older");
     EXPECT_NE(Contents(file.string() + ".prev").find("older"), std::string::npos);
+}
+
+TEST(PlayerPrefsTest, ChangesMadeInAChangeSetReachTheDiskAsOneGeneration) {
+    test::TempDir dir;
+    const auto file = dir.Path() / "prefs.json";
+    engine::PreferencesStore store(file);
+    store.SetString("Gem", "250");
+    store.SetString("Level", "4");
+    ASSERT_TRUE(store.Save());
+    const auto before = store.Commits();
+    {
+        const engine::PreferencesStore::ChangeSet win(store);
+        store.SetString("Gem", "260");
+        {
+            const engine::PreferencesStore::ChangeSet inner(store);
+            store.SetString("Level", "5");
+        }
+        EXPECT_EQ(store.Commits(), before);  // held back until the outermost set ends
+        EXPECT_EQ(store.GetString("Level"), "5");
+    }
+    EXPECT_EQ(store.Commits(), before + 1);
+    { const engine::PreferencesStore::ChangeSet nothing(store); }
+    EXPECT_EQ(store.Commits(), before + 1);
+    ASSERT_TRUE(store.Save());
+    // The generation before the change set is the previous one on disk: nothing in between was written.
+    engine::PreferencesStore previous(store.PreviousFile());
+    EXPECT_EQ(previous.GetString("Gem"), "250");
+    EXPECT_EQ(previous.GetString("Level"), "4");
+    engine::PreferencesStore reopened(file);
+    EXPECT_EQ(reopened.GetString("Gem"), "260");
+    EXPECT_EQ(reopened.GetString("Level"), "5");
+}
+
+// However the writer keeps up, the disk ends with the newest and never holds one out of order.
+TEST(PlayerPrefsTest, ManyQuickChangesEndWithTheNewestOnDiskAndOnlyAnOlderOneBeforeIt) {
+    test::TempDir dir;
+    const auto file = dir.Path() / "prefs.json";
+    {
+        engine::PreferencesStore store(file);
+        for (int generation = 1; generation <= 500; ++generation) store.SetString("Gem", std::to_string(generation));
+    }  // closing the store writes what is waiting
+    EXPECT_EQ(engine::PreferencesStore(file).GetString("Gem"), "500");
+    EXPECT_LT(std::stoi(engine::PreferencesStore(file.string() + ".prev").GetString("Gem", "0")), 500);
 }
 
 }  // namespace

@@ -20,11 +20,13 @@ std::int64_t GenerationIn(const engine::PreferencesStore& store) {
     return nlohmann::json::parse(store.GetString("UserData", "{\"Gem\":0}")).at("Gem").get<std::int64_t>();
 }
 
-// Saves the generations after the stored one until killed, reporting each completed save on `report`.
+// Saves the generations after the stored one until killed, reporting each save on `report` once
+// the disk holds it.
 [[noreturn]] void SaveForever(const std::filesystem::path& file, int report) {
     engine::PreferencesStore store(file);
     for (std::int64_t generation = GenerationIn(store) + 1;; ++generation) {
         store.SetString("UserData", nlohmann::json{{"Gem", generation}}.dump());
+        if (!store.Save()) ::_exit(1);
         if (::write(report, &generation, sizeof generation) != sizeof generation) ::_exit(1);
     }
 }

@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "HudFixture.h"
+#include "platform/FullScreenAdOverlay.h"
+#include "ui/PopupController.h"
+#include "ui/PopupAddGem.h"
+#include "ads/AdController.h"
+#include "core/ConfigGame.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
 #include "puzzle/GameController.h"
 #include "puzzle/HandPointHint.h"
 #include "puzzle/HintObject.h"
 #include "puzzle/PuzzleObject.h"
+#include "recognition/DrawDetector.h"
 #include "scenes/LevelProbe.h"
 
 namespace {
@@ -62,6 +72,36 @@ TEST_F(HudWithLevelsTest, AHintBoughtWithGemsShowsTheLevelsDotsAndRepeatedMisses
     EXPECT_FALSE(Shown(Hud()->HandPointHint.Get()));
 }
 
+// A level that takes no drawing (its drawing locked, as when its file was refused) neither offers
+// a hint nor sells one, for gems or for an ad, whatever presses the button.
+TEST_F(HudWithLevelsTest, ALevelThatTakesNoDrawingNeitherOffersNorSellsAHint) {
+    struct Case {
+        const char* name;
+        bool moneyInGame;
+    };
+    for (const Case& c : {Case{"hint for gems", true}, Case{"hint for an ad", false}}) {
+        SCOPED_TRACE(c.name);
+        Start(4, 300);
+        ConfigGame::EnableMoneyInGame = c.moneyInGame;
+        GameController& controller = *Controller();
+        controller.IsDrawingLocked = true;
+        controller.InitLevel();
+        ASSERT_FALSE(controller.DrawDetector->IsCanDraw());
+        Hud()->SetUIOnPlaying();
+        world->StepSeconds(0.6);
+        EXPECT_FALSE(Shown(Hud()->BtnHint.Get()));
+        EXPECT_FALSE(Shown(Hud()->BtnHintAds.Get()));
+
+        (c.moneyInGame ? Hud()->BtnHint : Hud()->BtnHintAds)->onClick.Invoke();
+        world->StepSeconds(0.5);
+        EXPECT_EQ(User().Gem(), 300);
+        EXPECT_FALSE(Shown(controller.HintObject.Get()));
+        EXPECT_FALSE(Hub()->Popup->PopupAddGem->IsShown());
+        EXPECT_FALSE(Hub()->AdController->IsWaitLoadDoneAndShowReward);
+        EXPECT_EQ(world->FindObjectOfType<platform::FullScreenAdOverlay>(), nullptr);
+    }
+}
+
 TEST_F(HudWithLevelsTest, DrawingTheAnswerWinsAdvancesAndNextPlaysTheFollowingLevel) {
     Start(4, 100);
     ASSERT_TRUE(Draw(Answer()));
@@ -79,6 +119,29 @@ TEST_F(HudWithLevelsTest, DrawingTheAnswerWinsAdvancesAndNextPlaysTheFollowingLe
     EXPECT_EQ(Hud()->LevelTitle->text(), "LEVEL 6");
     ASSERT_NE(Controller(), nullptr);
     EXPECT_TRUE(Controller()->IsPlaying());
+}
+
+// The reward and the advance of a win are one generation of the store: the generation before
+// it on disk is the level as it was before the win, never the gems paid with the level not
+// advanced.
+TEST_F(HudWithLevelsTest, AWinReachesTheDiskAsOneWriteOfItsRewardAndItsAdvance) {
+    Start(4, 100);
+    engine::PreferencesStore& store = engine::PlayerPrefs::Store();
+    ASSERT_TRUE(store.Save());
+    const auto commitsBefore = store.Commits();
+    ASSERT_TRUE(Draw(Answer()));
+    EXPECT_EQ(store.Commits(), commitsBefore + 1);
+    ASSERT_TRUE(store.Save());
+    const auto user = [](const std::filesystem::path& file) {
+        auto text = engine::ReadFileText(file);
+        return text ? nlohmann::json::parse(nlohmann::json::parse(*text).at("UserData").get<std::string>()) : nlohmann::json();
+    };
+    const auto won = user(store.File());
+    EXPECT_EQ(won["CurrentLevel"], 5);
+    EXPECT_EQ(won["Gem"], 110);
+    const auto before = user(store.PreviousFile());
+    EXPECT_EQ(before["CurrentLevel"], 4);
+    EXPECT_EQ(before["Gem"], 100);
 }
 
 }  // namespace
