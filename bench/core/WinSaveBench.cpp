@@ -164,6 +164,7 @@ void MeasureWins(benchmark::State& state, int busyWriters) {
     if (busyWriters > 0) busy = std::make_unique<BusyDisk>(game.Dir(), busyWriters);
     std::vector<double> wins;
     std::vector<double> blocked;
+    std::vector<double> running;
     for (auto _ : state) {
         GameController* controller = game.Controller();
         const ThreadTimes before = ThreadTimes::Now();
@@ -175,6 +176,7 @@ void MeasureWins(benchmark::State& state, int busyWriters) {
         wins.push_back(ms);
         const double scheduled = (after.running - before.running) + (after.waitingForCpu - before.waitingForCpu);
         blocked.push_back(std::max(0.0, ms - scheduled));
+        running.push_back(after.running - before.running);
         state.PauseTiming();
         if (!game.Replay()) {
             state.SkipWithError("the replayed level did not start");
@@ -189,6 +191,8 @@ void MeasureWins(benchmark::State& state, int busyWriters) {
     // The part of the win the frame thread spent blocked (not running, not waiting for a CPU).
     state.counters["blocked_ms_median"] = Median(blocked);
     state.counters["blocked_ms_worst"] = *std::max_element(blocked.begin(), blocked.end());
+    // The part it spent running on a CPU.
+    state.counters["cpu_ms_worst"] = *std::max_element(running.begin(), running.end());
 }
 
 void BM_WinFrameQuietDisk(benchmark::State& state) { MeasureWins(state, 0); }

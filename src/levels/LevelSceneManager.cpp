@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "puzzle/LevelTemplates.h"
+#include "puzzle/PreparedLevelTemplate.h"
 #include "ui/PopupController.h"
 #include "ui/PopupRate.h"
 #include "ui/UIGameController.h"
@@ -65,7 +66,11 @@ void LevelSceneManager::Start() {
 
 bool LevelSceneManager::ShippedSceneExists(const std::string& sceneName) {
     if (!engine::SceneManager::CanLoad(sceneName)) return false;
-    return !IsLevelSceneName(sceneName) || LevelTemplateExists(sceneName);
+    if (!IsLevelSceneName(sceneName)) return true;
+    if (!LevelTemplateExists(sceneName)) return false;
+    // A refused file is skipped like a missing one; the coming-soon entry always shows (as a
+    // plain card when its own file is refused).
+    return sceneName == COMING_SOON_SCENE || PreparedLevelTemplate::Prepare(sceneName);
 }
 
 int LevelSceneManager::GetNumLevel() const { return static_cast<int>(ConfigGame::LevelOrderList.size()); }

@@ -20,7 +20,7 @@ public:
     static constexpr const char* COMING_SOON = "LevelComingSoon";
 
     // Whether a scene can be played: the scene manager knows the name and, for a level name, the
-    // level ships with the game. Tests put their own scenes here.
+    // level ships with the game and its file is not refused. Tests put their own scenes here.
     static bool ShippedSceneExists(const std::string& sceneName);
     static inline std::function<bool(const std::string&)> SceneExists = ShippedSceneExists;
 

@@ -19,6 +19,7 @@
 #include "puzzle/LevelBase.h"
 #include "puzzle/LevelTemplates.h"
 #include "puzzle/PuzzleComponentFactories.h"
+#include "puzzle/PreparedLevelTemplate.h"
 #include "puzzle/PuzzleEnviroment.h"
 #include "puzzle/RecognitionExplainer.h"
 #include "puzzle/TutorialHand.h"
@@ -59,7 +60,7 @@ struct Content {
 };
 
 Content LoadContent(const std::string& sceneName) {
-    LevelTemplate level = LoadLevelTemplate(sceneName);
+    LevelTemplate level = PreparedLevelTemplate::Take(sceneName);
     if (level.root) return {std::move(level.root), {}, level.targetOnCanvas};
     engine::Log::Error(level.error);
     engine::Log::Info("==> Level scene " + sceneName + ": " + level.error + "; showing the coming-soon picture");
@@ -93,6 +94,7 @@ void BuildLevelScene(engine::Scene& scene, const std::string& sceneName) {
 
     const LevelShell shell = LevelShell::Build(canvasNode, content.target);
     controller.DrawDetector = shell.Detector;
+    LevelShell::ShowRejections(shell.Cue, controller.OnJudged);
     controller.ResultSuccessCheck = shell.Check;
     controller.HintObject = shell.Hints;
     controller.TutorialHand = shell.Tutorial;

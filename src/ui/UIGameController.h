@@ -85,6 +85,7 @@ public:
     int CurrentGem() const { return _counter.CurrentGem(); }
     const CoinFlyPool& Coins() const { return _coins; }
     CoinFlyPool& Coins() { return _coins; }
+    // Next's laid-out place, in its parent's canvas units.
     engine::Vector3 OriginPosBtnNext() const { return _originPosBtnNext; }
 
 protected:

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
+#include "levels/LevelSceneManager.h"
 #include "puzzle/LevelOrder.h"
 #include "puzzle/LevelTemplates.h"
 #include "puzzle/RecognitionExplainer.h"
@@ -162,6 +163,26 @@ TEST_F(LevelTemplatesTest, WithoutAComingSoonLevelABuiltInCardIsShown) {
     EXPECT_TRUE(engine::Log::RecentContains("Level4.json: /overrides/Nope: no node at path"));
     EXPECT_FALSE(controller.DrawDetector->IsCanDraw());
     EXPECT_NE(controller.GetNode().Find("ComingSoonCard"), nullptr);
+}
+
+// The level flow skips a level whose file is refused as it skips one without a file, so nobody is
+// shown the coming-soon picture in its place; the coming-soon entry itself always shows.
+TEST_F(LevelTemplatesTest, TheLevelFlowSkipsARefusedLevelLikeAMissingOne) {
+    WriteLevel("Level4", R"("Nope": {"active": false})");
+    struct Case {
+        const char* sceneName;
+        bool playable;
+    };
+    for (const Case& c : {Case{"Level1", true}, Case{"Level4", false}, Case{"Level77", false}, Case{"Level3", true},
+                          Case{"LevelComingSoon", true}}) {
+        EXPECT_EQ(LevelSceneManager::ShippedSceneExists(c.sceneName), c.playable) << c.sceneName;
+    }
+    EXPECT_TRUE(engine::Log::RecentContains("==> Level Level4 is refused: "));
+    // The template built to answer is the one the scene shows.
+    ASSERT_TRUE(LevelSceneManager::ShippedSceneExists("Level1"));
+    GameController& controller = Load("Level1");
+    EXPECT_FALSE(controller.IsDrawingLocked);
+    EXPECT_TRUE(controller.DrawDetector->IsCanDraw());
 }
 
 }  // namespace

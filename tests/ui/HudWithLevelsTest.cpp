@@ -3,12 +3,18 @@
 #include <nlohmann/json.hpp>
 
 #include "HudFixture.h"
+#include "platform/FullScreenAdOverlay.h"
+#include "ui/PopupController.h"
+#include "ui/PopupAddGem.h"
+#include "ads/AdController.h"
+#include "core/ConfigGame.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "puzzle/GameController.h"
 #include "puzzle/HandPointHint.h"
 #include "puzzle/HintObject.h"
 #include "puzzle/PuzzleObject.h"
+#include "recognition/DrawDetector.h"
 #include "scenes/LevelProbe.h"
 
 namespace {
@@ -64,6 +70,36 @@ TEST_F(HudWithLevelsTest, AHintBoughtWithGemsShowsTheLevelsDotsAndRepeatedMisses
     // After the hint, a miss no longer points at anything.
     ASSERT_TRUE(Draw({{60, 400}, {90, 430}, {120, 400}}));
     EXPECT_FALSE(Shown(Hud()->HandPointHint.Get()));
+}
+
+// A level that takes no drawing (its drawing locked, as when its file was refused) neither offers
+// a hint nor sells one, for gems or for an ad, whatever presses the button.
+TEST_F(HudWithLevelsTest, ALevelThatTakesNoDrawingNeitherOffersNorSellsAHint) {
+    struct Case {
+        const char* name;
+        bool moneyInGame;
+    };
+    for (const Case& c : {Case{"hint for gems", true}, Case{"hint for an ad", false}}) {
+        SCOPED_TRACE(c.name);
+        Start(4, 300);
+        ConfigGame::EnableMoneyInGame = c.moneyInGame;
+        GameController& controller = *Controller();
+        controller.IsDrawingLocked = true;
+        controller.InitLevel();
+        ASSERT_FALSE(controller.DrawDetector->IsCanDraw());
+        Hud()->SetUIOnPlaying();
+        world->StepSeconds(0.6);
+        EXPECT_FALSE(Shown(Hud()->BtnHint.Get()));
+        EXPECT_FALSE(Shown(Hud()->BtnHintAds.Get()));
+
+        (c.moneyInGame ? Hud()->BtnHint : Hud()->BtnHintAds)->onClick.Invoke();
+        world->StepSeconds(0.5);
+        EXPECT_EQ(User().Gem(), 300);
+        EXPECT_FALSE(Shown(controller.HintObject.Get()));
+        EXPECT_FALSE(Hub()->Popup->PopupAddGem->IsShown());
+        EXPECT_FALSE(Hub()->AdController->IsWaitLoadDoneAndShowReward);
+        EXPECT_EQ(world->FindObjectOfType<platform::FullScreenAdOverlay>(), nullptr);
+    }
 }
 
 TEST_F(HudWithLevelsTest, DrawingTheAnswerWinsAdvancesAndNextPlaysTheFollowingLevel) {
