@@ -1,5 +1,7 @@
 #include "app/AutoplayRun.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "app/AutoplayReport.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/RunClock.h"
 #include "engine/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Renderer.h"
@@ -65,6 +68,7 @@ int RunAutoplay(engine::Application& application, const AutoplayOptions& options
 
     // The driver's hook comes before the event system's, so what it injects is handled that frame.
     std::unique_ptr<AutoplayDriver> driver;
+    bool pictureWritten = true;
     int stepHook = world.AddHook(engine::FramePhase::Input, [&] {
         if (driver) driver->Step();
     });
@@ -74,7 +78,12 @@ int RunAutoplay(engine::Application& application, const AutoplayOptions& options
         engine::EventSystem events(world);
         driver = std::make_unique<AutoplayDriver>(world, events, report, settings);
         driver->OnLevelDone = PrintLevel;
-        while (!driver->Done()) {
+        const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(FRAME_SECONDS));
+        // No event loop runs here: a request to stop (SIGTERM, SIGINT) is looked for each frame.
+        while (!driver->Done() && !SDL_QuitRequested()) {
+            // The run's clock first: what the service threads raise by this frame's time is there for it.
+            engine::RunClock::Advance(frame);
             world.Tick(FRAME_SECONDS);
             // Start-up waits on service threads: spinning would only burn game time.
             if (!report.Playing()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -82,7 +91,7 @@ int RunAutoplay(engine::Application& application, const AutoplayOptions& options
         world.NotifyQuit();
         if (!screenshot.empty()) {
             engine::Renderer renderer(application.Renderer());
-            renderer.SavePng(world, screenshot);
+            pictureWritten = renderer.SavePng(world, screenshot);
         }
         driver.reset();
     } else {
@@ -100,7 +109,7 @@ int RunAutoplay(engine::Application& application, const AutoplayOptions& options
         application.Run();
         world.RemoveHook(quitHook);
         world.RemoveHook(renderClock);
-        if (!screenshot.empty()) ui.SaveScreenshot(screenshot);
+        if (!screenshot.empty()) pictureWritten = ui.SaveScreenshot(screenshot);
         driver.reset();
     }
     world.RemoveHook(stepHook);
@@ -109,16 +118,23 @@ int RunAutoplay(engine::Application& application, const AutoplayOptions& options
         report.gameSeconds = world.Now() - report.playStartGameTime;
         report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - report.playStartWallTime).count();
     }
-    std::printf("Autoplay: %d of %zu levels won; first playable frame %.3f s after start; %.1f game s in %.1f wall s (%.1fx)\n",
+    std::printf("Autoplay: ads shown: %d interstitial, %d rewarded, %d rewarded interstitial\n",
+                report.adsShown["interstitial"], report.adsShown["rewarded"], report.adsShown["rewarded_interstitial"]);
+    std::printf("Autoplay: %d of %zu levels won; first playable frame %.3f s after start; %.1f game s in %.1f wall s (%.1fx)",
                 report.Won(), report.levels.size(), report.firstAcceptingFrameSeconds, report.gameSeconds,
                 report.wallSeconds, report.GameSpeed());
+    if (report.endingsReached > 0) {
+        std::printf("; reached the end of the order %d time(s), played again from it %d time(s)", report.endingsReached, report.playedAgain);
+    }
+    std::printf("\n");
     std::fflush(stdout);
     if (!options.report.empty() && !report.Write(options.report)) {
         engine::Log::Error("Autoplay: could not write the report " + options.report);
         return 1;
     }
+    // A picture asked for and not written fails the run as a lost level does.
     bool allWon = !report.levels.empty() && report.Won() == static_cast<int>(report.levels.size());
-    return allWon ? 0 : 1;
+    return allWon && pictureWritten ? 0 : 1;
 }
 
 }  // namespace app

@@ -24,6 +24,8 @@ struct GameOptions {
     std::string now;
     bool uiGallery = false;
     bool debugConsole = false;
+    // Debug lines on the terminal too (the log file always has them).
+    bool verbose = false;
     std::string ads;
     bool offline = false;
     std::string adPreview;
@@ -31,6 +33,8 @@ struct GameOptions {
     std::string story;
     std::string level;
     bool solved = false;
+    // With `level`: a stroke (JSON [x, y] window pixels, y down) dragged onto it first.
+    std::string stroke;
     bool debugUi = false;
     std::string popup;
     bool instantPlay = false;

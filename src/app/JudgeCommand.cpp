@@ -1,13 +1,15 @@
 #include "app/JudgeCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "app/JudgeSession.h"
 #include "app/JudgeJson.h"
-#include "engine/JsonLimits.h"
+#include "engine/ui/EventSystem.h"
+#include "recognition/DrawDetector.h"
 #include "puzzle/GameController.h"
 #include "puzzle/LevelTemplates.h"
 #include "scenes/LevelProbe.h"
@@ -18,28 +20,20 @@ namespace {
 constexpr int EXIT_REJECTED = 1;
 constexpr int EXIT_BAD_INPUT = 2;
 
-std::optional<std::vector<engine::Vector2>> ReadStroke(const std::string& file, std::string& error) {
-    auto text = engine::JsonLimits::ReadFile(file, error);
-    if (!text || !engine::JsonLimits::Accept(*text, file, error)) return std::nullopt;
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_array() || json.empty()) {
-        error = file + ": expected a JSON array of [x, y] points";
-        return std::nullopt;
+// A stroke that never leaves the drag threshold around its press is a tap: the drawing surface
+// never begins a drawing. Only a level whose surface does not draw takes no drawing at all.
+std::string WhyNoVerdict(const GameController& controller, const std::vector<engine::Vector2>& stroke,
+                         const std::string& level) {
+    if (!controller.DrawDetector || !controller.DrawDetector->IsCanDraw()) return "level " + level + " takes no drawing";
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    const float threshold = events != nullptr ? events->pixelDragThreshold : 0;
+    float reach = 0;
+    for (const engine::Vector2& point : stroke) reach = std::max(reach, engine::Vector2::Distance(stroke.front(), point));
+    if (reach < threshold) {
+        return "the stroke stays within " + std::to_string(static_cast<int>(std::ceil(threshold))) +
+               " px of its start: a tap, not a drawing";
     }
-    std::vector<engine::Vector2> stroke;
-    for (const auto& point : json) {
-        if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number()) {
-            error = file + ": every point is [x, y] with two numbers";
-            return std::nullopt;
-        }
-        const double x = point[0].get<double>(), y = point[1].get<double>();
-        if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e6 || std::fabs(y) > 1e6) {
-            error = file + ": a point lies outside any window";
-            return std::nullopt;
-        }
-        stroke.push_back(FromWindow({static_cast<float>(x), static_cast<float>(y)}));
-    }
-    return stroke;
+    return "level " + level + " gave no verdict on the stroke";
 }
 
 }  // namespace
@@ -57,7 +51,7 @@ int RunJudgeCommand(int argc, char** argv) {
     }
     JudgeSession session(assets);
     std::string error;
-    auto stroke = ReadStroke(strokeFile, error);
+    auto stroke = ReadWindowStroke(strokeFile, error);
     if (!stroke) {
         std::cerr << "judge: " << error << "\n";
         return EXIT_BAD_INPUT;
@@ -75,7 +69,7 @@ int RunJudgeCommand(int argc, char** argv) {
     probe.Controller()->ExplainRejections = true;
     auto verdict = probe.Drag(*stroke);
     if (!verdict) {
-        std::cerr << "judge: level " << level << " takes no drawing\n";
+        std::cerr << "judge: " << WhyNoVerdict(*probe.Controller(), *stroke, level) << "\n";
         return EXIT_BAD_INPUT;
     }
     nlohmann::ordered_json out = JudgementJson(*verdict);

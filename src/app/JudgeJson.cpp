@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/JudgeSession.h"
+#include "app/StrokeFile.h"
+#include "engine/JsonLimits.h"
 
 namespace app {
 namespace {
@@ -17,6 +19,7 @@ nlohmann::ordered_json JudgementJson(const PuzzleJudgement& j) {
     return {
         {"accepted", j.accepted},
         {"pattern", j.pattern.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(j.pattern)},
+        {"rival", j.rival},
         {"score", {{"value", Number(j.score)}, {"threshold", Number(j.scoreThreshold)}, {"passed", j.recognised}}},
         {"position", {{"value", Number(j.pos)}, {"threshold", Number(j.posThreshold)}, {"passed", j.PosPassed()}}},
         {"size",
@@ -33,5 +36,15 @@ nlohmann::ordered_json WindowPoint(engine::Vector2 screen) {
 }
 
 engine::Vector2 FromWindow(engine::Vector2 window) { return {window.x, static_cast<float>(JudgeSession::HEIGHT) - window.y}; }
+
+std::optional<std::vector<engine::Vector2>> ReadWindowStroke(const std::string& file, std::string& error) {
+    auto text = engine::JsonLimits::ReadFile(file, error);
+    if (!text) return std::nullopt;
+    auto stroke = StrokeFile::WindowPoints(*text, file, error);
+    if (stroke) {
+        for (engine::Vector2& point : *stroke) point = FromWindow(point);
+    }
+    return stroke;
+}
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "engine/FrameSettings.h"
 #include "engine/Log.h"
 #include "engine/ScreenCapture.h"
+#include "engine/WindowRenderer.h"
 
 namespace engine {
 
@@ -65,9 +66,9 @@ bool Application::Initialise() {
             Log::Error(std::string("Window could not open (") + SDL_GetError() + "); running headless");
             _headless = true;
         } else {
-            // No vertical sync: the loop paces itself at 60 frames a second.
-            _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
-            if (_renderer == nullptr) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+            const WindowRenderer chosen = WindowRenderer::Create(_window);
+            _renderer = chosen.renderer;
+            _rendererDescription = chosen.description;
             if (_renderer != nullptr) SDL_GetRendererOutputSize(_renderer, &_width, &_height);
         }
     }
@@ -85,7 +86,8 @@ bool Application::Initialise() {
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     Log::Info(std::string("Video: ") + (_headless ? "headless (software renderer)" : "window") + " " +
-              std::to_string(_width) + "x" + std::to_string(_height));
+              std::to_string(_width) + "x" + std::to_string(_height) +
+              (_headless ? std::string() : ", renderer " + _rendererDescription));
     return true;
 }
 

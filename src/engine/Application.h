@@ -79,6 +79,7 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Surface* _surface = nullptr;  // headless target
     SDL_Renderer* _renderer = nullptr;
+    std::string _rendererDescription;  // which renderer draws the window, and why
     bool _headless = false;
     bool _sdlStarted = false;
     bool _quitRequested = false;

@@ -48,6 +48,14 @@ void StoriesController::SetDisable() {
 }
 
 void StoriesController::Manga() {
+    if (!MangaObj) {
+        // No page to show (its layout was refused): the game comes out from under the cover at once.
+        engine::Log::Info("Story: there is no comic page; skipped");
+        SetDisable();
+        ::MainController* hub = MainController();
+        if (hub != nullptr && hub->UIGame) hub->UIGame->InitBannerAd();
+        return;
+    }
     if (AdController* ads = Ads()) ads->HideBannerAds();
     std::vector<engine::Image*> covers;
     for (const auto& panel : SkeletonFrames) {
@@ -75,6 +83,11 @@ engine::Routine StoriesController::MangaEndRoutine() {
 }
 
 void StoriesController::ShortFilm() {
+    if (!ShortFilmObj) {
+        engine::Log::Info("Story: there is no film; skipped");
+        SetDisable();
+        return;
+    }
     if (AdController* ads = Ads()) ads->HideBannerAds();
     StartRoutine(ShortFilmRoutine());
 }

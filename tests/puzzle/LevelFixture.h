@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../core/GameStateFixture.h"
 #include "engine/Log.h"
@@ -18,6 +20,16 @@
 
 namespace test {
 
+// A circle stroke of `radius` around `centre` in screen pixels, from the top, anticlockwise.
+inline std::vector<engine::Vector2> CircleStroke(engine::Vector2 centre, float radius) {
+    std::vector<engine::Vector2> points;
+    for (int i = 0; i <= 32; ++i) {
+        const float a = 1.5708f + 6.2832f * static_cast<float>(i) / 32.0f;
+        points.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+    }
+    return points;
+}
+
 // A game state with an asset root of its own: the shipped patterns, skeletons and art, and the
 // test levels of tests/puzzle/fixtures in place of the shipped levels, so tests do not depend on
 // the content. A headless world with an event system plays them on the 1080 x 1920 screen.
@@ -29,10 +41,10 @@ protected:
         const fs::path source = fs::path(SKETCHFILL_SOURCE_DIR) / "assets";
         assets = dir.Path() / "assets";
         fs::create_directories(assets / "Prefabs/LevelPuzzle");
-        for (const char* shared : {"patterns", "skeletons", "art", "Audios"}) fs::create_directory_symlink(source / shared, assets / shared);
+        for (const char* shared : {"patterns", "skeletons", "art", "Audios"}) test::ShareAssets(source / shared, assets / shared);
         const fs::path fixtures = fs::path(SKETCHFILL_SOURCE_DIR) / "tests/puzzle/fixtures";
         fs::copy(fixtures, assets / "Prefabs/LevelPuzzle", fs::copy_options::recursive);
-        fs::create_directory_symlink(source / "Prefabs/LevelPuzzle/Art", assets / "Prefabs/LevelPuzzle/Art");
+        test::ShareAssets(source / "Prefabs/LevelPuzzle/Art", assets / "Prefabs/LevelPuzzle/Art");
         engine::Paths::SetAssetRoot(assets);
         world = std::make_unique<engine::World>();
         events = std::make_unique<engine::EventSystem>(*world);
