@@ -49,8 +49,8 @@ echo "web: fetching Debian source packages: ${needed[*]}"
 suites=$(sed -n 's/^Suites:[[:space:]]*//p' "$list"; awk '{print $3}' "$oneline")
 for pkg in "${needed[@]}"; do
   fetched=false
-  for spec in "$pkg" $(for suite in $suites; do echo "$pkg/$suite"; done); do
-    if (cd "$SOURCES_DIR" && "${APT[@]}" source --download-only "$spec" >/dev/null 2>&1); then
+  for request in "$pkg" $(for suite in $suites; do echo "$pkg/$suite"; done); do
+    if (cd "$SOURCES_DIR" && "${APT[@]}" source --download-only "$request" >/dev/null 2>&1); then
       fetched=true
       break
     fi
