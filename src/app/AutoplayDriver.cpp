@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/MainController.h"
+#include "core/Hub.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
@@ -30,15 +30,10 @@ constexpr double VERDICT_TIMEOUT_SECONDS = 5;
 constexpr int ATTEMPTS = 2;
 constexpr double POPUP_TAP_SECONDS = 0.6;
 
-LevelSceneManager* LevelFlow() {
-    MainController* hub = BaseController::MainController();
-    return hub != nullptr ? hub->LevelSceneManager.Get() : nullptr;
-}
-
 engine::Button* NextButton() {
-    MainController* hub = BaseController::MainController();
-    if (hub == nullptr || !hub->UIGame) return nullptr;
-    engine::Button* next = hub->UIGame->BtnNext.Get();
+    UIGameController* hud = hub::Hud();
+    if (hud == nullptr) return nullptr;
+    engine::Button* next = hud->BtnNext.Get();
     return next != nullptr && next->GetNode().ActiveInHierarchy() ? next : nullptr;
 }
 
@@ -63,8 +58,8 @@ bool AutoplayDriver::AnswerPopup() {
         }
         return true;
     }
-    MainController* hub = BaseController::MainController();
-    PopupBase* popup = hub != nullptr && hub->Popup ? hub->Popup->TopmostShown() : nullptr;
+    PopupController* popups = hub::Popups();
+    PopupBase* popup = popups != nullptr ? popups->TopmostShown() : nullptr;
     if (popup == nullptr) return false;
     // Give the popup time to open and to close after a tap.
     if (_world.Now() < _nextPopupTap) return true;
@@ -141,7 +136,7 @@ void AutoplayDriver::StartLevel(GameController& controller) {
     }
     _controller = &controller;
     _level = {};
-    LevelSceneManager* flow = LevelFlow();
+    LevelSceneManager* flow = hub::LevelFlow();
     _level.number = flow != nullptr ? flow->CurrentLevel() + 1 : 0;
     _level.name = _world.ActiveScene().Name();
     _level.loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _loadRequested).count();
@@ -232,7 +227,7 @@ void AutoplayDriver::EndLevel(const std::string& outcome) {
 
 void AutoplayDriver::SkipAhead() {
     if (_phase == Phase::Done) return;
-    if (LevelSceneManager* flow = LevelFlow()) flow->SkipLevel();
+    if (LevelSceneManager* flow = hub::LevelFlow()) flow->SkipLevel();
     _loadRequested = std::chrono::steady_clock::now();
     _phase = Phase::WaitLevel;
     _phaseStartTime = _world.Now();

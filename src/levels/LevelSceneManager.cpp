@@ -10,7 +10,7 @@
 #include "core/DATA_RESOURCES.h"
 #include "core/DataManager.h"
 #include "core/GameInfo.h"
-#include "core/MainController.h"
+#include "core/Hub.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -19,23 +19,9 @@
 #include "ui/PopupRate.h"
 #include "ui/UIGameController.h"
 
-namespace {
-
-AnalyticController* Analytics() {
-    MainController* hub = BaseController::MainController();
-    return hub != nullptr ? hub->AnalyticController.Get() : nullptr;
-}
-
-UIGameController* Hud() {
-    MainController* hub = BaseController::MainController();
-    return hub != nullptr ? hub->UIGame.Get() : nullptr;
-}
-
-}  // namespace
-
 void LevelSceneManager::Awake() {
     BaseController::Awake();
-    if (::MainController* hub = MainController()) hub->LevelSceneManager = this;
+    hub::Register(*this);
     _currentLevel = std::max(0, DataManager::Instance().UserData.CurrentLevel());
 }
 
@@ -43,7 +29,7 @@ void LevelSceneManager::Start() {
     BaseController::Start();
     engine::DontDestroyOnLoad(GetNode());
     SaveGameData& progress = DataManager::Instance().SaveGameData;
-    if (AnalyticController* analytics = Analytics()) {
+    if (AnalyticController* analytics = hub::Analytics()) {
         double loading = DateTime::Now().SecondsSince(GameInfo::TimeLoadingStart);
         analytics->LogEvent("loading_end", "loading_time", static_cast<int>(std::ceil(loading)));
         analytics->LogGeneralUserActive(progress.UserActiveDay, progress.UserActiveSession);
@@ -114,11 +100,11 @@ void LevelSceneManager::LoadNextLevel() {
     std::string name = ResolveScene();
     if (name.empty()) return;
     engine::SceneManager::LoadScene(name);
-    if (UIGameController* hud = Hud()) {
+    if (UIGameController* hud = hub::Hud()) {
         hud->SetUIOnPlaying();
         hud->SetLevelTitle(_currentLevel);
     }
-    if (AnalyticController* analytics = Analytics()) {
+    if (AnalyticController* analytics = hub::Analytics()) {
         if (_currentLevel == 0) analytics->LogEvent("tutorial_begin");
         analytics->LogLevelStart(_currentLevel + 1);
     }
@@ -139,19 +125,17 @@ void LevelSceneManager::WinLevel() {
 
 engine::Routine LevelSceneManager::DelayPlayWinSound() {
     co_await engine::Seconds{1.0f};
-    ::MainController* hub = MainController();
-    if (hub != nullptr && hub->Audio) hub->Audio->PlayOneShot(DATA_RESOURCES::AUDIO::WIN, 1);
+    if (AudioController* audio = hub::Audio()) audio->PlayOneShot(DATA_RESOURCES::AUDIO::WIN, 1);
 }
 
 engine::Routine LevelSceneManager::DelayShowRate() {
     co_await engine::Seconds{1.0f};
-    ::MainController* hub = MainController();
-    if (hub != nullptr && hub->Popup && hub->Popup->PopupRate) hub->Popup->PopupRate->Show();
+    if (PopupController* popups = hub::Popups(); popups != nullptr && popups->PopupRate) popups->PopupRate->Show();
 }
 
 engine::Routine LevelSceneManager::LogSuccess() {
     co_await engine::EndOfFrame{};
-    AnalyticController* analytics = Analytics();
+    AnalyticController* analytics = hub::Analytics();
     if (analytics == nullptr) co_return;
     if (_currentLevel == 2) analytics->LogEvent("tutorial_complete");
     int completed = DataManager::Instance().SaveGameData.NumLevelCompleted;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/GameInfo.h"
-#include "core/MainController.h"
+#include "core/Hub.h"
 #include "core/RemoteConfigController.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -29,10 +29,9 @@ void LoadingController::Start() {
 }
 
 bool LoadingController::IsRemoteConfigDone() const {
-    ::MainController* hub = MainController();
     // Without a hub or its remote configuration nothing would ever raise the flag.
-    if (hub == nullptr || !hub->RemoteConfigController) return true;
-    return hub->RemoteConfigController->IsLoaded();
+    const RemoteConfigController* remote = hub::RemoteConfig();
+    return remote == nullptr || remote->IsLoaded();
 }
 
 engine::Routine LoadingController::LoadGameScene() {

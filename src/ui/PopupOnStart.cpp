@@ -1,6 +1,6 @@
 #include "ui/PopupOnStart.h"
 
-#include "core/MainController.h"
+#include "core/Hub.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -13,8 +13,7 @@ void PopupOnStart::Start() { StartRoutine(OpenWhenSettled()); }
 engine::Routine PopupOnStart::OpenWhenSettled() {
     co_await engine::Seconds{SETTLE_SECONDS};
     co_await engine::Until{[] {
-        MainController* hub = BaseController::MainController();
-        const bool levelFlow = hub != nullptr && static_cast<bool>(hub->LevelSceneManager);
+        const bool levelFlow = hub::LevelFlow() != nullptr;
         return !levelFlow || engine::SceneManager::GetActiveScene()->Name() != "Game";
     }};
     auto* holder = GetComponent<PopupController>();
