@@ -143,7 +143,7 @@ void AutoplayDriver::StartLevel(GameController& controller) {
     _levelStartFrame = _world.FrameCount();
     _attempts = 0;
     _report.StartLevel();
-    controller.OnJudged.push_back([this](const PuzzleJudgement& judgement) {
+    controller.OnJudged.AddListener([this](const PuzzleJudgement& judgement) {
         _judged = true;
         _accepted = judgement.accepted;
         _score = judgement.score;

@@ -10,10 +10,14 @@
 
 #include "app/JudgeJson.h"
 #include "app/JudgeSession.h"
+#include "app/LevelStrokeTrial.h"
+#include "app/StrokeGoals.h"
+#include "app/StrokeScores.h"
 #include "engine/JsonLimits.h"
 #include "engine/Resources.h"
 #include "puzzle/GameController.h"
 #include "puzzle/LevelTemplates.h"
+#include "puzzle/MyFunc.h"
 #include "puzzle/PuzzleObject.h"
 #include "recognition/DrawDetector.h"
 #include "recognition/StrokeLog.h"
@@ -27,19 +31,8 @@ using Json = nlohmann::ordered_json;
 
 constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_BAD_INPUT = 2;
-constexpr float HUMAN_SHARE_NEEDED = 0.9f;
-// People's strokes are fitted into this share of the target's box, as a player fills the gap.
-constexpr float HUMAN_FIT = 0.8f;
-
-// Kinds of the recorded strokes that draw a shipped pattern.
-const std::map<std::string, std::string>& KindOfPattern() {
-    static const std::map<std::string, std::string> kinds{
-        {"PatternCircle", "circle"}, {"PatternTriangle", "triangle"}, {"PatternRectangle", "rectangle"},
-        {"PatternSquare", "rectangle"}, {"PatternStar", "star"}, {"PatternCheck", "check"},
-        {"PatternCaret", "caret"}, {"PatternV", "v"},
-    };
-    return kinds;
-}
+// Test shapes are fitted into this share of the target's box, as a player fills the gap.
+constexpr float HUMAN_FIT = LevelStrokeTrial::FIT;
 
 // Shapes to try as "clearly different": the first one the level's recogniser does not take for
 // one of its own patterns is used. Unit-square coordinates, y up.
@@ -82,9 +75,7 @@ struct LevelReport {
     std::string error;
     bool picture = false;
     std::vector<Check> checks;
-    int humanTotal = 0;
-    int humanAccepted = 0;
-    std::string humanKinds;
+    std::optional<StrokeGoals::Tally> human;
     bool passed = false;
 };
 
@@ -97,17 +88,6 @@ std::string ThemeOf(const std::string& name) {
     const auto json = nlohmann::json::parse(*text, nullptr, false);
     if (!json.is_object() || !json.contains("base") || !json["base"].is_string()) return "";
     return json["base"].get<std::string>();
-}
-
-engine::Rect BoundsOf(const std::vector<Vector2>& points) {
-    float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
-    for (const auto& p : points) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
 }
 
 // The hint stroke moved (and shrunk if need be) into the screen quarter farthest from the target.
@@ -125,13 +105,13 @@ std::vector<Vector2> AwayFromTarget(const std::vector<Vector2>& stroke, const en
             }
         }
     }
-    const engine::Rect own = BoundsOf(stroke);
+    const engine::Rect own = MyFunc::Bounds(stroke);
     // The stroke's own size when it fits in most of that quarter, smaller when it does not.
     const float share = std::min(0.8f, std::max(own.width / best.width, own.height / best.height));
     return LevelProbe::FitInto(stroke, best, share);
 }
 
-LevelReport CheckLevel(const std::string& name, const std::vector<StrokeLog::Stroke>* human) {
+LevelReport CheckLevel(const std::string& name, StrokeScores* human) {
     LevelReport report;
     report.name = name;
     report.theme = ThemeOf(name);
@@ -180,7 +160,7 @@ LevelReport CheckLevel(const std::string& name, const std::vector<StrokeLog::Str
         drawing.lines.push_back(std::make_shared<GestureLine>());
         drawing.lines[0]->points = stroke;
         auto guess = recognizer ? recognizer->Recognize(drawing) : nullptr;
-        if (guess && guess->gesture && guess->score.score() >= controller.ScoreDetector) continue;
+        if (guess && guess->gesture && !guess->rival && guess->score.score() >= controller.ScoreDetector) continue;
         different.note = shapeName;
         different.judgement = probe.Drag(stroke);
         different.passed = different.judgement && !different.judgement->accepted;
@@ -198,27 +178,19 @@ LevelReport CheckLevel(const std::string& name, const std::vector<StrokeLog::Str
 
     bool humanPassed = true;
     if (human != nullptr) {
-        std::map<std::string, bool> kinds;
-        for (const auto& pattern : report.patterns) {
-            if (auto kind = KindOfPattern().find(pattern); kind != KindOfPattern().end()) kinds[kind->second] = true;
-        }
-        for (const auto& [kind, used] : kinds) report.humanKinds += (report.humanKinds.empty() ? "" : ",") + kind;
-        for (const auto& stroke : *human) {
-            if (!kinds.contains(stroke.gesture) || stroke.points.size() < 2) continue;
-            auto verdict = probe.Drag(LevelProbe::FitInto(stroke.points, box, HUMAN_FIT));
-            report.humanTotal += 1;
-            if (verdict && verdict->accepted) {
-                report.humanAccepted += 1;
-                probe.Replay();
-            }
-        }
-        if (report.humanTotal > 0) {
-            humanPassed = static_cast<float>(report.humanAccepted) >= HUMAN_SHARE_NEEDED * static_cast<float>(report.humanTotal);
-        }
+        LevelStrokeTrial trial(probe, *human);
+        report.human = StrokeGoals::Measure(trial);
+        humanPassed = report.human->OwnPassed() && report.human->OtherPassed();
     }
     report.passed = humanPassed;
     for (const Check& check : report.checks) report.passed = report.passed && check.passed;
     return report;
+}
+
+std::string Percent(double share) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f%%", 100.0 * share);
+    return text;
 }
 
 std::string Fixed(float value) {
@@ -255,9 +227,14 @@ void PrintRow(const LevelReport& r) {
         }
         std::cout << "\n";
     }
-    if (r.humanTotal > 0) {
-        std::cout << "        " << (static_cast<float>(r.humanAccepted) >= HUMAN_SHARE_NEEDED * static_cast<float>(r.humanTotal) ? "pass " : "FAIL ")
-                  << "people's strokes (" << r.humanKinds << ") accepted " << r.humanAccepted << "/" << r.humanTotal << "\n";
+    if (r.human) {
+        const auto& h = *r.human;
+        if (h.ownTotal > 0) {
+            std::cout << "        " << (h.OwnPassed() ? "pass " : "FAIL ") << "people's strokes (" << h.ownKinds << ") accepted "
+                      << h.ownAccepted << "/" << h.ownTotal << " " << Percent(h.Own()) << "\n";
+        }
+        std::cout << "        " << (h.OtherPassed() ? "pass " : "FAIL ") << "other kinds accepted " << h.otherAccepted << "/"
+                  << h.otherTotal << " " << Percent(h.Other()) << "\n";
     }
 }
 
@@ -279,11 +256,15 @@ Json ReportJson(const LevelReport& r) {
         checks.push_back(entry);
     }
     json["checks"] = checks;
-    if (r.humanTotal > 0) {
-        json["humanStrokes"] = {{"kinds", r.humanKinds},
-                                {"total", r.humanTotal},
-                                {"accepted", r.humanAccepted},
-                                {"share", static_cast<double>(r.humanAccepted) / r.humanTotal}};
+    if (r.human) {
+        const auto& h = *r.human;
+        json["humanStrokes"] = {{"kinds", h.ownKinds},
+                                {"total", h.ownTotal},
+                                {"accepted", h.ownAccepted},
+                                {"share", h.Own()},
+                                {"otherTotal", h.otherTotal},
+                                {"otherAccepted", h.otherAccepted},
+                                {"otherShare", h.Other()}};
     }
     return json;
 }
@@ -314,21 +295,39 @@ int RunCheckLevelsCommand(int argc, char** argv) {
             return EXIT_BAD_INPUT;
         }
     }
+    std::optional<StrokeScores> scores;
+    if (human) scores.emplace(*human);
+    StrokeShares allHuman;
     if (names.empty()) names = ShippedLevelNames();
     bool allPassed = true;
     Json all = Json::array();
     for (const std::string& name : names) {
-        const LevelReport report = CheckLevel(name, human ? &*human : nullptr);
+        const LevelReport report = CheckLevel(name, scores ? &*scores : nullptr);
         allPassed = allPassed && report.passed;
+        if (report.human) allHuman += *report.human;
         if (asJson) {
             all.push_back(ReportJson(report));
         } else {
             PrintRow(report);
         }
     }
+    const bool overallPassed = !human || StrokeGoals::OverallPassed(allHuman);
+    allPassed = allPassed && overallPassed;
     if (asJson) {
-        std::cout << Json{{"window", {JudgeSession::WIDTH, JudgeSession::HEIGHT}}, {"passed", allPassed}, {"levels", all}}.dump(2) << "\n";
+        Json document{{"window", {JudgeSession::WIDTH, JudgeSession::HEIGHT}}, {"passed", allPassed}, {"levels", all}};
+        if (human) {
+            document["humanStrokes"] = {{"ownAccepted", allHuman.ownAccepted}, {"ownTotal", allHuman.ownTotal},
+                                        {"otherAccepted", allHuman.otherAccepted}, {"otherTotal", allHuman.otherTotal},
+                                        {"otherShare", allHuman.Other()}, {"passed", overallPassed}};
+        }
+        std::cout << document.dump(2) << "\n";
     } else {
+        if (human) {
+            std::cout << (overallPassed ? "pass " : "FAIL ") << "people's strokes over all levels: own kind accepted "
+                      << Percent(allHuman.Own()) << " (" << allHuman.ownAccepted << "/" << allHuman.ownTotal
+                      << "), other kinds accepted " << Percent(allHuman.Other()) << " (" << allHuman.otherAccepted << "/"
+                      << allHuman.otherTotal << "; at most " << Percent(StrokeGoals::OTHER_OVERALL) << ")\n";
+        }
         std::cout << names.size() << " level(s) checked: " << (allPassed ? "all pass" : "FAILURES") << "\n";
     }
     return allPassed ? 0 : EXIT_FAILED;

@@ -28,6 +28,7 @@ void AddGameOptions(CLI::App& cli, GameOptions& options) {
     cli.add_flag("--offline", options.offline, "The device reports no network: ads fail to load, the no-internet path shows");
     cli.add_option("--level", options.level, "Show one level scene on its own (\"Level12\", \"LevelComingSoon\")");
     cli.add_flag("--solved", options.solved, "With --level or --test-level: drag the hint path first and show the solved picture; with --instant-play: play to the end card");
+    cli.add_option("--stroke", options.stroke, "With --level: drag this stroke (JSON [[x, y], ...] window pixels of 540 x 960, y down) onto it and show what the player sees just after");
     cli.add_flag("--debug-ui", options.debugUi, "Show the recognition explainer and level load errors over levels");
     cli.add_option("--popup", options.popup, "Open this popup over level 1 at start (AddGem, Setting, Rate, GDPR, UpdateNewVersion, NoInternet, Loading, Debug)");
     cli.add_flag("--debug-console", options.debugConsole, "Keep the debug switches on: the in-game log console shows (F1 toggles it)");

@@ -31,6 +31,8 @@ struct GameOptions {
     std::string story;
     std::string level;
     bool solved = false;
+    // With `level`: a stroke (JSON [x, y] window pixels, y down) dragged onto it first.
+    std::string stroke;
     bool debugUi = false;
     std::string popup;
     bool instantPlay = false;

@@ -7,7 +7,6 @@
 
 #include "app/JudgeSession.h"
 #include "app/JudgeJson.h"
-#include "engine/JsonLimits.h"
 #include "puzzle/GameController.h"
 #include "puzzle/LevelTemplates.h"
 #include "scenes/LevelProbe.h"
@@ -17,30 +16,6 @@ namespace {
 
 constexpr int EXIT_REJECTED = 1;
 constexpr int EXIT_BAD_INPUT = 2;
-
-std::optional<std::vector<engine::Vector2>> ReadStroke(const std::string& file, std::string& error) {
-    auto text = engine::JsonLimits::ReadFile(file, error);
-    if (!text || !engine::JsonLimits::Accept(*text, file, error)) return std::nullopt;
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_array() || json.empty()) {
-        error = file + ": expected a JSON array of [x, y] points";
-        return std::nullopt;
-    }
-    std::vector<engine::Vector2> stroke;
-    for (const auto& point : json) {
-        if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number()) {
-            error = file + ": every point is [x, y] with two numbers";
-            return std::nullopt;
-        }
-        const double x = point[0].get<double>(), y = point[1].get<double>();
-        if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e6 || std::fabs(y) > 1e6) {
-            error = file + ": a point lies outside any window";
-            return std::nullopt;
-        }
-        stroke.push_back(FromWindow({static_cast<float>(x), static_cast<float>(y)}));
-    }
-    return stroke;
-}
 
 }  // namespace
 
@@ -57,7 +32,7 @@ int RunJudgeCommand(int argc, char** argv) {
     }
     JudgeSession session(assets);
     std::string error;
-    auto stroke = ReadStroke(strokeFile, error);
+    auto stroke = ReadWindowStroke(strokeFile, error);
     if (!stroke) {
         std::cerr << "judge: " << error << "\n";
         return EXIT_BAD_INPUT;

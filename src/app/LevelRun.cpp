@@ -1,7 +1,10 @@
 #include "app/LevelRun.h"
 
 #include <iostream>
+#include <optional>
+#include <vector>
 
+#include "app/JudgeJson.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -17,6 +20,8 @@ namespace {
 // The fade-in and the first result animations have played by then.
 constexpr double SETTLE_SECONDS = 0.8;
 constexpr double SOLVED_SECONDS = 1.2;
+// Just after lifting the finger: the rejection cue has turned red and is shaking, its caption in.
+constexpr double AFTER_STROKE_SECONDS = 0.35;
 
 }  // namespace
 
@@ -40,9 +45,29 @@ int RunLevel(const GameOptions& options) {
         std::cerr << "Level " << options.level << " cannot be shown\n";
         return 1;
     }
+    std::optional<std::vector<engine::Vector2>> stroke;
+    if (!options.stroke.empty()) {
+        std::string error;
+        stroke = ReadWindowStroke(options.stroke, error);
+        if (!stroke) {
+            std::cerr << error << "\n";
+            return 2;
+        }
+    }
     engine::World& world = application.GetWorld();
     world.StepSeconds(SETTLE_SECONDS);
     int exitCode = 0;
+    if (stroke) {
+        const auto verdict = probe.Drag(*stroke);
+        if (!verdict) {
+            std::cerr << "Level " << options.level << " takes no drawing\n";
+            exitCode = 1;
+        } else {
+            std::cout << (verdict->accepted ? "Accepted" : "Rejected") << " (" << (verdict->pattern.empty() ? "no pattern" : verdict->pattern)
+                      << ")\n";
+        }
+        world.StepSeconds(verdict && verdict->accepted ? SOLVED_SECONDS : AFTER_STROKE_SECONDS);
+    }
     if (options.solved) {
         auto verdict = probe.Drag(probe.HintStroke());
         if (!verdict || !verdict->accepted) {

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/CalibrateCommand.h"
 #include "app/CheckLevelsCommand.h"
 #include "app/ContactSheetCommand.h"
 #include "app/EvalPatternsCommand.h"
@@ -29,6 +30,8 @@ constexpr ToolEntry TOOLS[] = {
     {"make-promo-clips", "render the cross-promotion clips as GIFs (--out DIR)", &PromoClipsCommand::Run},
     {"check-levels", "prove every level loads and is solvable ([NAME...] [--json] [--strokes DIR])", &RunCheckLevelsCommand},
     {"contact-sheet", "thumbnails of every level in order, with names (--out PNG [--solved] [--from N] [--to M])", &ContactSheetCommand::Run},
+    {"calibrate", "propose each level's recogniser threshold from people's strokes ([NAME...] --strokes DIR [--write])",
+     &RunCalibrateCommand},
     {"judge", "judge one stroke on one level (--level NAME --stroke FILE)", &RunJudgeCommand},
 };
 

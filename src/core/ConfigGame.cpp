@@ -11,6 +11,7 @@ auto Fields() {
     return std::tie(ConfigGame::EnableAnalytics, ConfigGame::EnableAds, ConfigGame::EnableRemoteConfig,
                     ConfigGame::EnableServices, ConfigGame::EnableAnalyticSocial, ConfigGame::LastestVersionCode,
                     ConfigGame::ScoreDetectorDraw, ConfigGame::PercentPosDraw, ConfigGame::PercentSizeDraw,
+                    ConfigGame::HasRemoteDifficultyControl,
                     ConfigGame::GemGiftFirstOpen, ConfigGame::GemWinLevel, ConfigGame::GemSpendForHint,
                     ConfigGame::MultipleGetGemAfterWatchVideoAd, ConfigGame::GemByWatchAd,
                     ConfigGame::WaitTimeBetweenShowInterAd, ConfigGame::WaitTimeAfterShowVideoAd,

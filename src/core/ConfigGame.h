@@ -25,6 +25,9 @@ public:
     static inline float ScoreDetectorDraw = 0.7f;
     static inline float PercentPosDraw = 0.65f;
     static inline float PercentSizeDraw = 0.3f;
+    // Remote configuration set the three drawing thresholds ("game_difficulty_control"): they
+    // then stand for every level, over the thresholds a level file carries.
+    static inline bool HasRemoteDifficultyControl = false;
 
     static inline std::int32_t GemGiftFirstOpen = 250;
     static inline std::int32_t GemWinLevel = 10;

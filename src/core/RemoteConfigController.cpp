@@ -144,6 +144,7 @@ std::vector<ConfigKey> ConfigurationKeys() {
                     ConfigGame::ScoreDetectorDraw = control.score_detector;
                     ConfigGame::PercentPosDraw = control.score_pos;
                     ConfigGame::PercentSizeDraw = control.score_size;
+                    ConfigGame::HasRemoteDifficultyControl = true;
                 }),
         BoolKey("enable_cross_ad_video", ConfigGame::EnableCrossAdVideo),
         JsonKey("cross_ad_video_rate_product",

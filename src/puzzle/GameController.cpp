@@ -109,6 +109,13 @@ PuzzleJudgement GameController::Measure(std::span<const engine::Vector2> drawn, 
     return judgement;
 }
 
+PuzzleJudgement GameController::Judge(const std::shared_ptr<const RecognitionResult>& result,
+                                      const RecognitionResult* explained, std::span<const engine::Vector2> drawn) const {
+    const float multi = _puzzleObject ? _puzzleObject->MultiScoreSize : 1.0f;
+    return PuzzleJudgement::Judge(result, explained, drawn, _normalizePolygonPoints, _sizePolygon, ScoreDetector, ScorePos,
+                                  ScoreSize * multi);
+}
+
 void GameController::OnRecognize(const std::shared_ptr<const RecognitionResult>& result) {
     StopAllRoutines();
     _drawTimes += 1;
@@ -119,34 +126,21 @@ void GameController::OnRecognize(const std::shared_ptr<const RecognitionResult>&
     std::vector<engine::Vector2> drawn;
     if (DrawDetector && DrawDetector->line && DrawDetector->line->Points) drawn = *DrawDetector->line->Points;
 
-    PuzzleJudgement judgement;
-    if (empty) {
-        std::string best;
-        float bestScore = 0;
-        if (ExplainRejections && DrawDetector && DrawDetector->recognizer && !DrawDetector->StrokePoints().points.empty()) {
-            GestureData data;
-            data.lines.push_back(std::make_shared<GestureLine>(DrawDetector->StrokePoints()));
-            auto again = DrawDetector->recognizer->Recognize(data, !DrawDetector->fixedArea);
-            if (again && again->gesture) {
-                best = again->gesture->name;
-                bestScore = again->score.score();
-            }
-        }
-        judgement = Measure(drawn, best);
-        judgement.score = bestScore;
-        judgement.recognised = false;
-        judgement.accepted = false;
-    } else {
-        judgement = Measure(drawn, name);
-        judgement.score = result->score.score();
-        judgement.recognised = true;
+    std::shared_ptr<RecognitionResult> explained;
+    if (empty && ExplainRejections && DrawDetector && DrawDetector->recognizer && !DrawDetector->StrokePoints().points.empty()) {
+        GestureData data;
+        data.lines.push_back(std::make_shared<GestureLine>(DrawDetector->StrokePoints()));
+        explained = DrawDetector->recognizer->Recognize(data, !DrawDetector->fixedArea);
+    }
+    const PuzzleJudgement judgement = Judge(result, explained.get(), drawn);
+    if (judgement.rival) {
+        engine::Log::Debug("Rival pattern: " + judgement.pattern + " is the best match; rejected");
+    } else if (judgement.recognised) {
         engine::Log::Debug("Percent Pos: " + Text(judgement.pos) + " : " + Text(ScorePos) + "   & Size: " +
                            Text(judgement.size) + " : " + Text(ScoreSize));
     }
     _lastJudgement = judgement;
-    for (const auto& listener : std::vector(OnJudged)) {
-        if (listener) listener(judgement);
-    }
+    OnJudged.Invoke(judgement);
     if (judgement.accepted) {
         ShowResultSuccess();
     } else {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "core/BaseController.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
@@ -61,14 +61,18 @@ public:
     std::int64_t DrawTimes() const { return _drawTimes; }
     // Also find the best pattern of a rejected drawing (one more recognition per rejection).
     bool ExplainRejections = false;
-    // Called after every judged drawing.
-    std::vector<std::function<void(const PuzzleJudgement&)>> OnJudged;
+    // Raised after every judged drawing, before the win or the failure feedback; a listener that
+    // throws is logged and stops neither the others nor the win.
+    engine::Event<const PuzzleJudgement&> OnJudged{this, "OnJudged"};
     const PuzzleJudgement& LastJudgement() const { return _lastJudgement; }
 
     // The three measures and the verdict for drawn points `drawn` (normalised space) matched by
     // `patternName`, with this level's thresholds. The verdict ignores the recogniser's score.
     PuzzleJudgement Measure(std::span<const engine::Vector2> drawn, const std::string& patternName) const;
-    // A world point in the drawing surface's normalised space.
+    // The verdict on what the drawing surface delivered (`result`, or the shared empty result)
+    // for drawn points `drawn`, with this level's thresholds; `explained` as PuzzleJudgement::Judge.
+    PuzzleJudgement Judge(const std::shared_ptr<const RecognitionResult>& result, const RecognitionResult* explained,
+                          std::span<const engine::Vector2> drawn) const;
 
 protected:
     void Start() override;

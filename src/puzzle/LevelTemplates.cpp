@@ -17,6 +17,7 @@
 #include "puzzle/HintPoints.h"
 #include "puzzle/PuzzleComponentFactories.h"
 #include "puzzle/PuzzleObject.h"
+#include "puzzle/MyFunc.h"
 #include "recognition/Recognizer.h"
 
 namespace {
@@ -80,14 +81,8 @@ std::optional<TreeFault> CheckPuzzle(std::unique_ptr<engine::Node>& owner, bool 
     engine::Vector3 corners[4];
     rect.Transform().GetWorldCorners(corners);
     const std::size_t hintCount = hints.GetNode().ChildCount();
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const auto& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    target = engine::Rect{minX, minY, maxX - minX, maxY - minY};
+    const Vector2 flat[4] = {{corners[0].x, corners[0].y}, {corners[1].x, corners[1].y}, {corners[2].x, corners[2].y}, {corners[3].x, corners[3].y}};
+    target = MyFunc::Bounds(flat);
     if (!(r.width > 1 && r.height > 1)) {
         fault = TreeFault{PathOf(rect.GetNode(), root), "the target rectangle has no area"};
     } else if (!std::all_of(std::begin(corners), std::end(corners), OnCanvas)) {

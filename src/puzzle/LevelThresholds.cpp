@@ -25,7 +25,9 @@ LevelThresholds LevelThresholds::Choose(const PuzzleObject* puzzle, const std::s
         chosen.ScorePos = static_cast<float>(percent[1]) / 100.0f;
         chosen.ScoreSize = static_cast<float>(percent[2]) / 100.0f;
     };
-    if (puzzle != nullptr && puzzle->LevelDifficult.size() == 3) {
+    // A level's own thresholds are chosen for its shapes; a remote global setting is an
+    // operator's decision for every level and stands over them.
+    if (puzzle != nullptr && puzzle->LevelDifficult.size() == 3 && !ConfigGame::HasRemoteDifficultyControl) {
         apply({puzzle->LevelDifficult.begin(), puzzle->LevelDifficult.end()});
     }
     if (!ConfigGame::LevelDifficultDic.empty() && !levelId.empty()) {

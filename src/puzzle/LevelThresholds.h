@@ -5,7 +5,8 @@
 class PuzzleObject;
 
 // The three acceptance thresholds of a level, as fractions: the global ones (ConfigGame),
-// replaced by the puzzle's own LevelDifficult when it has one, replaced by a remote
+// replaced by the puzzle's own LevelDifficult when it has one and remote configuration did not
+// set the global ones ("game_difficulty_control"), replaced by a remote
 // "level_difficult" entry for the level id when there is one (an entry with fewer than three
 // values is logged and ignored). Logs "Set Config Difficult Level ..." whenever per-level
 // configuration exists and the id is set.

@@ -1,5 +1,6 @@
 #include "puzzle/MyFunc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -55,4 +56,16 @@ std::string MyFunc::FormatMoney(std::int32_t amount) {
         grouped.push_back(digits[i]);
     }
     return grouped;
+}
+
+engine::Rect MyFunc::Bounds(std::span<const Vector2> points) {
+    if (points.empty()) return {};
+    float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    for (const Vector2& p : points) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
 }

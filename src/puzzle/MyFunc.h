@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "engine/Math.h"
 #include "recognition/Vector2.h"
 
 // Measures point sets of the drawing surface's normalised space (coordinates in 0..1) for the
@@ -19,6 +20,8 @@ public:
     // Even-odd crossing test. Each edge includes its lower end and excludes its upper end, so
     // horizontal edges never count and shared vertices count once.
     static bool ContainsPoint(std::span<const Vector2> polyPoints, Vector2 p);
+    // The bounding box of the points (any coordinates); all zero for none.
+    static engine::Rect Bounds(std::span<const Vector2> points);
     // A whole number with a comma every three digits: 1250 shows as "1,250", -1250 as "-1,250".
     static std::string FormatMoney(std::int32_t amount);
 };

@@ -93,14 +93,21 @@ std::shared_ptr<GesturePattern> SharedPattern(const std::string& name) {
     return slot;
 }
 
-void BuildRecognizer(Node& node, TemplateFields& fields) {
-    auto& recognizer = node.AddComponent<Recognizer>();
-    const auto names = fields.Names("patterns", 1, 32);
+std::vector<std::shared_ptr<GesturePattern>> PatternList(TemplateFields& fields, const char* key, std::size_t minCount) {
+    std::vector<std::shared_ptr<GesturePattern>> list;
+    const auto names = fields.Names(key, minCount, 32);
     for (std::size_t i = 0; i < names.size(); ++i) {
         auto pattern = SharedPattern(names[i]);
-        if (!pattern) fields.Fail("patterns/" + std::to_string(i), "unknown pattern \"" + names[i] + "\"");
-        recognizer.patterns.push_back(std::move(pattern));
+        if (!pattern) fields.Fail(std::string(key) + "/" + std::to_string(i), "unknown pattern \"" + names[i] + "\"");
+        list.push_back(std::move(pattern));
     }
+    return list;
+}
+
+void BuildRecognizer(Node& node, TemplateFields& fields) {
+    auto& recognizer = node.AddComponent<Recognizer>();
+    recognizer.patterns = PatternList(fields, "patterns", 1);
+    if (fields.Has("rivals")) recognizer.rivals = PatternList(fields, "rivals", 0);
 }
 
 }  // namespace

@@ -1,12 +1,41 @@
 #include "puzzle/PuzzleJudgement.h"
 
 #include "puzzle/MyFunc.h"
+#include "recognition/RecognitionResult.h"
 
 namespace {
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
+
+PuzzleJudgement::Decider PuzzleJudgement::DecidedBy() const {
+    if (accepted) return Decider::None;
+    if (rival) return Decider::Rival;
+    if (!recognised) return Decider::Shape;
+    if (!PosPassed()) return Decider::Place;
+    if (!SizePassed()) return Decider::Size;
+    // Not accepted, yet every test passed: only a judgement made by hand gets here.
+    return Decider::Shape;
+}
+
+PuzzleJudgement PuzzleJudgement::Judge(const std::shared_ptr<const RecognitionResult>& result,
+                                       const RecognitionResult* explained, std::span<const engine::Vector2> drawn,
+                                       std::span<const engine::Vector2> target, float sizePolygon, float scoreThreshold,
+                                       float posThreshold, float sizeThreshold) {
+    const bool empty = !result || RecognitionResult::IsEmpty(result) || !result->gesture;
+    const RecognitionResult* match = empty ? explained : result.get();
+    const bool hasPattern = match != nullptr && match->gesture != nullptr;
+    PuzzleJudgement judgement =
+        Measure(drawn, target, sizePolygon, hasPattern ? match->gesture->name : "", posThreshold, sizeThreshold);
+    judgement.scoreThreshold = scoreThreshold;
+    judgement.score = hasPattern ? match->score.score() : 0.0f;
+    if (hasPattern) judgement.friendlyName = match->gesture->friendlyName;
+    judgement.rival = hasPattern && match->rival && !empty;
+    judgement.recognised = !empty && !judgement.rival;
+    judgement.accepted = judgement.recognised && judgement.accepted;
+    return judgement;
+}
 
 const char* PuzzleJudgement::MeasureName(SizeMeasure measure) {
     switch (measure) {

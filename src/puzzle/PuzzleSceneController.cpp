@@ -56,13 +56,7 @@ void PuzzleSceneController::PreparePuzzle() {
     _sizePolygon = target.SizePolygon;
     if (HintObject) HintObject->Hide();
     _isPlaying = true;
-    ReportLoaded();
-}
-
-void PuzzleSceneController::ReportLoaded() {
-    for (const auto& listener : std::vector(OnPuzzleLoaded)) {
-        if (listener) listener(_puzzleObject.Get());
-    }
+    OnPuzzleLoaded.Invoke(_puzzleObject.Get());
 }
 
 void PuzzleSceneController::OnRecognize(const std::shared_ptr<const RecognitionResult>& result) {
@@ -70,36 +64,25 @@ void PuzzleSceneController::OnRecognize(const std::shared_ptr<const RecognitionR
     const bool empty = !result || RecognitionResult::IsEmpty(result);
     const std::string name = !empty && result->gesture ? result->gesture->name : "";
     engine::Log::Debug("Result recognizer: " + name + " " + Text(result ? result->score.score() : 0.0f));
-    if (empty) {
-        PuzzleJudgement judgement;
-        judgement.posThreshold = PosThreshold();
-        Report(judgement);
-        Failure();
-        return;
-    }
 
     std::vector<engine::Vector2> drawn;
     if (DrawDetector && DrawDetector->line && DrawDetector->line->Points) drawn = *DrawDetector->line->Points;
     const float multi = _puzzleObject ? _puzzleObject->MultiScoreSize : 1.0f;
-    PuzzleJudgement judgement =
-        PuzzleJudgement::Measure(drawn, _normalizePolygonPoints, _sizePolygon, name, PosThreshold(), SizeThreshold() * multi);
-    judgement.recognised = true;
-    judgement.score = result->score.score();
-    if (DrawDetector) judgement.scoreThreshold = DrawDetector->scoreToAccept;
-    engine::Log::Debug("Num Line Valid: " + Text(judgement.insideCount) + " / " + Text(judgement.pointCount));
-    engine::Log::Debug("Get Percent Size: " + Text(judgement.drawnSize) + " " + Text(_sizePolygon) + " " + Text(judgement.size));
-    engine::Log::Debug("Percent Pos: " + Text(judgement.pos) + "  & Size: " + Text(judgement.size));
-    Report(judgement);
+    const float scoreThreshold = DrawDetector ? DrawDetector->scoreToAccept : 0.0f;
+    const PuzzleJudgement judgement = PuzzleJudgement::Judge(result, nullptr, drawn, _normalizePolygonPoints, _sizePolygon,
+                                                             scoreThreshold, PosThreshold(), SizeThreshold() * multi);
+    if (judgement.rival) {
+        engine::Log::Debug("Rival pattern: " + judgement.pattern + " is the best match; rejected");
+    } else if (judgement.recognised) {
+        engine::Log::Debug("Num Line Valid: " + Text(judgement.insideCount) + " / " + Text(judgement.pointCount));
+        engine::Log::Debug("Get Percent Size: " + Text(judgement.drawnSize) + " " + Text(_sizePolygon) + " " + Text(judgement.size));
+        engine::Log::Debug("Percent Pos: " + Text(judgement.pos) + "  & Size: " + Text(judgement.size));
+    }
+    OnJudged.Invoke(judgement);
     if (judgement.accepted) {
         ShowResultSuccess();
     } else {
         Failure();
-    }
-}
-
-void PuzzleSceneController::Report(const PuzzleJudgement& judgement) {
-    for (const auto& listener : std::vector(OnJudged)) {
-        if (listener) listener(judgement);
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
@@ -51,10 +51,11 @@ public:
     void SetCurrentLevel(std::int32_t level) { _currentLevel = level; }
     // The puzzle on screen; null when the catalogue could not give one.
     PuzzleObject* Puzzle() const { return _puzzleObject.Get(); }
-    // Called after every puzzle set-up with the puzzle on screen (null when none could be loaded).
-    std::vector<std::function<void(PuzzleObject*)>> OnPuzzleLoaded;
-    // Called after every judged drawing (also the empty result, with `recognised` false).
-    std::vector<std::function<void(const PuzzleJudgement&)>> OnJudged;
+    // Raised after every puzzle set-up with the puzzle on screen (null when none could be loaded).
+    engine::Event<PuzzleObject*> OnPuzzleLoaded{this, "OnPuzzleLoaded"};
+    // Raised after every judged drawing (also the empty result, with `recognised` false), before
+    // the success or failure steps; a listener that throws stops neither the others nor a win.
+    engine::Event<const PuzzleJudgement&> OnJudged{this, "OnJudged"};
 
 protected:
     // Drawing on, check mark, catalogue and confetti cleared, then the puzzle of _currentLevel
@@ -80,8 +81,6 @@ protected:
     float _sizePolygon = 0;
 
 private:
-    void ReportLoaded();
     void ShowResultSuccess();
     void Failure();
-    void Report(const PuzzleJudgement& judgement);
 };

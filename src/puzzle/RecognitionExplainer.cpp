@@ -43,8 +43,12 @@ engine::Node& Box(engine::Node& parent, const std::string& name, engine::Vector2
 std::string RecognitionExplainer::Explain(const PuzzleJudgement& j) {
     std::string text = std::string("<b>") + (j.accepted ? "<color=#2e7d32>Accepted</color>" : "<color=#c62828>Rejected</color>") + "</b>\n";
     const std::string pattern = j.pattern.empty() ? "no pattern" : j.pattern;
-    text += Verdict(j.recognised, "shape " + pattern + "  " + Fixed(j.score, "%.2f") + (j.recognised ? " >= " : " < ") +
-                                      Fixed(j.scoreThreshold, "%.2f")) + "\n";
+    if (j.rival) {
+        text += Verdict(false, "shape " + pattern + "  " + Fixed(j.score, "%.2f") + " is a rival of this level") + "\n";
+    } else {
+        text += Verdict(j.recognised, "shape " + pattern + "  " + Fixed(j.score, "%.2f") + (j.recognised ? " >= " : " < ") +
+                                          Fixed(j.scoreThreshold, "%.2f")) + "\n";
+    }
     text += Verdict(j.PosPassed(), "inside target " + Fixed(j.pos * 100, "%.0f") + "% (needs " + Fixed(j.posThreshold * 100, "%.0f") + "%)") + "\n";
     text += Verdict(j.SizePassed(), std::string("size by ") + PuzzleJudgement::MeasureName(j.sizeMeasure) + " " + Fixed(j.size, "%.2f") +
                                         " (needs " + Fixed(j.sizeThreshold, "%.2f") + ")");
@@ -118,7 +122,7 @@ void RecognitionExplainer::Build() {
         }
     }
     engine::Ref<RecognitionExplainer> self = this;
-    controller->OnJudged.push_back([self](const PuzzleJudgement& judgement) {
+    controller->OnJudged.AddListener([self](const PuzzleJudgement& judgement) {
         if (self) self->ShowJudgement(judgement);
     });
     controller->ExplainRejections = true;

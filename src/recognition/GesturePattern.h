@@ -10,6 +10,8 @@
 struct GesturePattern {
     std::string name;
     std::string id;
+    // What a player calls the shape, with its article ("a circle"); empty when the asset has none.
+    std::string friendlyName;
     std::vector<Vector2> points;
     GestureData gesture;
     bool useLinesOrder = false;

@@ -37,6 +37,11 @@ std::shared_ptr<GesturePattern> PatternLoader::Parse(std::string_view text, cons
             if (!json["id"].is_string()) throw GestureJson::Error("\"id\" is not a string");
             pattern->id = json["id"].get<std::string>();
         }
+        if (json.contains("friendlyName")) {
+            if (!json["friendlyName"].is_string()) throw GestureJson::Error("\"friendlyName\" is not a string");
+            pattern->friendlyName = json["friendlyName"].get<std::string>();
+            if (pattern->friendlyName.size() > 40) throw GestureJson::Error("\"friendlyName\" is longer than 40 characters");
+        }
         if (json.contains("points")) pattern->points = GestureJson::ReadPoints(json["points"], "points");
         pattern->gesture = GestureJson::ReadData(json["gesture"], "gesture");
         pattern->useLinesOrder = ReadFlag(json, "useLinesOrder");

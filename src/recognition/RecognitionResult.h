@@ -12,6 +12,9 @@ struct RecognitionResult {
     std::shared_ptr<const GesturePattern> gesture;
     Score score;
     float recognitionTime = 0.0f;
+    // The best pattern is one of the recogniser's rivals: a shape a wrong answer is likely to be,
+    // searched only so that it can win over the level's own patterns (see Recognizer::rivals).
+    bool rival = false;
 
     static const std::shared_ptr<const RecognitionResult>& Empty();
     static bool IsEmpty(const std::shared_ptr<const RecognitionResult>& result) { return result == Empty(); }

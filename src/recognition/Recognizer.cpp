@@ -1,5 +1,6 @@
 #include "recognition/Recognizer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Log.h"
@@ -13,12 +14,20 @@ Recognizer::Recognizer() : _alive(std::make_shared<int>(0)) {}
 
 Recognizer::~Recognizer() = default;
 
+std::vector<std::shared_ptr<GesturePattern>> Recognizer::Candidates() const {
+    if (rivals.empty()) return patterns;
+    std::vector<std::shared_ptr<GesturePattern>> all = patterns;
+    all.insert(all.end(), rivals.begin(), rivals.end());
+    return all;
+}
+
 std::vector<const PreparedPattern*> Recognizer::PreparedFor(bool normalizeScale) {
-    _prepared.resize(patterns.size());
+    const auto candidates = Candidates();
+    _prepared.resize(candidates.size());
     std::vector<const PreparedPattern*> usable;
-    usable.reserve(patterns.size());
-    for (std::size_t i = 0; i < patterns.size(); ++i) {
-        const auto& pattern = patterns[i];
+    usable.reserve(candidates.size());
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const auto& pattern = candidates[i];
         if (!SearchReport::IsUsable(pattern)) {
             _prepared[i].reset();
             continue;
@@ -32,9 +41,14 @@ std::vector<const PreparedPattern*> Recognizer::PreparedFor(bool normalizeScale)
 }
 
 std::shared_ptr<RecognitionResult> Recognizer::Recognize(const GestureData& data, bool normalizeScale) {
-    return SearchReport::Run(data, patterns, [&] {
+    return SearchReport::Run(data, Candidates(), [&] {
         const PreparedDrawing drawing(GestureNormalizer::NormalizeData(data, normalizeScale, GestureNormalizer::Segments::Sweep));
         auto result = PatternSearch::Search(drawing, PreparedFor(normalizeScale));
+        // A pattern in both lists is the level's own: it is found first, and ties keep it.
+        if (result->gesture && !rivals.empty()) {
+            const auto isGesture = [&result](const std::shared_ptr<GesturePattern>& p) { return p == result->gesture; };
+            result->rival = std::ranges::none_of(patterns, isGesture) && std::ranges::any_of(rivals, isGesture);
+        }
         SearchReport::LogSearchResult(*result);
         return result;
     });

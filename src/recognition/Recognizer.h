@@ -26,6 +26,11 @@ public:
 
     // The candidates; their order decides ties. Edit freely: preparations follow the list.
     std::vector<std::shared_ptr<GesturePattern>> patterns;
+    // Shapes a wrong answer is likely to be. They are searched after `patterns`, in one search
+    // with them (so an own pattern wins a tie); when one of them is the best match the result
+    // says so (RecognitionResult::rival) and the judge rejects the drawing. Empty: recognition is
+    // exactly the search over `patterns`.
+    std::vector<std::shared_ptr<GesturePattern>> rivals;
     // Kept for the scene content that sets it; recognition always runs in one pass on the caller.
     int numberOfThreads = 1;
 
@@ -45,6 +50,8 @@ protected:
     void Start() override { Prepare(true); }
 
 private:
+    // `patterns`, then `rivals`.
+    std::vector<std::shared_ptr<GesturePattern>> Candidates() const;
     std::vector<const PreparedPattern*> PreparedFor(bool normalizeScale);
     engine::Routine RecognizeRoutine(GestureData data, ResultCallback callback, bool normalizeScale);
 

@@ -12,7 +12,13 @@ std::optional<std::vector<StrokeLog::Stroke>> StrokeLog::LoadFile(const std::fil
                                                                   std::string& error) {
     const auto text = engine::JsonLimits::ReadFile(file, error);
     if (!text) return std::nullopt;
-    return Parse(*text, file.string(), error);
+    auto strokes = Parse(*text, file.string(), error);
+    if (strokes) {
+        for (Stroke& stroke : *strokes) {
+            if (stroke.subject.empty()) stroke.subject = file.stem().string();
+        }
+    }
+    return strokes;
 }
 
 std::optional<std::vector<StrokeLog::Stroke>> StrokeLog::Parse(std::string_view text, const std::string& where,
@@ -24,9 +30,15 @@ std::optional<std::vector<StrokeLog::Stroke>> StrokeLog::Parse(std::string_view 
         return std::nullopt;
     }
     std::vector<Stroke> strokes;
+    std::string subject;
+    if (json.contains("subject")) {
+        if (json["subject"].is_string()) subject = json["subject"].get<std::string>();
+        if (auto number = engine::JsonNumbers::ToInteger<int>(json["subject"])) subject = std::to_string(*number);
+    }
     try {
         for (const auto& entry : json["strokes"]) {
             Stroke stroke;
+            stroke.subject = subject;
             if (!entry.is_object() || !entry.contains("gesture") || !entry["gesture"].is_string()) {
                 throw GestureJson::Error("a stroke without a \"gesture\" name");
             }

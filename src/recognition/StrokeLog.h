@@ -14,6 +14,8 @@
 class StrokeLog {
 public:
     struct Stroke {
+        // Who drew it: the file's "subject", else the file name without extension ("s02").
+        std::string subject;
         std::string gesture;
         std::string speed;
         int rep = 0;

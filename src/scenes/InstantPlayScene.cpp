@@ -76,6 +76,7 @@ void BuildInstantPlayScene(engine::Scene& scene, int levels) {
     engine::Node& controllerNode = canvas.CreateChild("InstantPlayController");
     auto& controller = controllerNode.AddComponent<InstantPlayController>();
     controller.DrawDetector = shell.Detector;
+    LevelShell::ShowRejections(shell.Cue, controller.OnJudged);
     controller.ResultSuccessCheck = shell.Check;
     controller.LevelManager = &catalogue;
     controller.HintObject = shell.Hints;
@@ -87,7 +88,7 @@ void BuildInstantPlayScene(engine::Scene& scene, int levels) {
     controller.InstallPrompt = card.Root;
     engine::Ref<InstantPlayController> judge = &controller;
     engine::Ref<engine::Node> check = shell.Check, canvasRef = &canvas;
-    controller.OnPuzzleLoaded.push_back([check, canvasRef](PuzzleObject* puzzle) {
+    controller.OnPuzzleLoaded.AddListener([check, canvasRef](PuzzleObject* puzzle) {
         if (check && canvasRef && puzzle != nullptr) LevelShell::PlaceCheckMark(*check, *canvasRef, *puzzle);
     });
     shell.Detector->OnRecognize.AddListener([judge](const std::shared_ptr<const RecognitionResult>& result) {

@@ -10,6 +10,7 @@
 #include "puzzle/DrawRect.h"
 #include "puzzle/GameController.h"
 #include "puzzle/LevelOrder.h"
+#include "puzzle/MyFunc.h"
 #include "puzzle/PuzzleObject.h"
 
 namespace {
@@ -37,7 +38,7 @@ bool LevelProbe::Load(const std::string& sceneName) {
     GameController* controller = Controller();
     if (controller == nullptr) return false;
     std::weak_ptr<Answers> answers = _answers;
-    controller->OnJudged.push_back([answers](const PuzzleJudgement& judgement) {
+    controller->OnJudged.AddListener([answers](const PuzzleJudgement& judgement) {
         if (auto alive = answers.lock()) {
             alive->count += 1;
             alive->last = judgement;
@@ -57,16 +58,7 @@ std::vector<engine::Vector2> LevelProbe::HintStroke() const {
 engine::Rect LevelProbe::TargetBox() const {
     GameController* controller = Controller();
     if (controller == nullptr || controller->Puzzle() == nullptr) return {};
-    const auto corners = controller->Puzzle()->ListPointDrawRect();
-    if (corners.empty()) return {};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const auto& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return MyFunc::Bounds(controller->Puzzle()->ListPointDrawRect());
 }
 
 std::vector<engine::Vector2> LevelProbe::Densify(const std::vector<engine::Vector2>& points, float step) {
@@ -113,14 +105,36 @@ std::optional<PuzzleJudgement> LevelProbe::Drag(const std::vector<engine::Vector
     return _answers->last;
 }
 
-bool LevelProbe::InjectDrag(const std::vector<engine::Vector2>& stroke) {
-    engine::EventSystem* events = engine::EventSystem::Current();
-    if (events == nullptr || stroke.empty()) return false;
+std::vector<engine::Vector2> LevelProbe::DragPoints(const std::vector<engine::Vector2>& stroke) {
     std::vector<engine::Vector2> dense;
+    if (stroke.empty()) return dense;
     for (const engine::Vector2& p : Densify(stroke, DRAG_STEP_PIXELS)) {
         if (dense.empty() || std::hypot(p.x - dense.back().x, p.y - dense.back().y) >= DRAG_MIN_STEP_PIXELS) dense.push_back(p);
     }
     if (dense.back() != stroke.back()) dense.push_back(stroke.back());
+    return dense;
+}
+
+std::vector<engine::Vector2> LevelProbe::SurfaceStroke(const std::vector<engine::Vector2>& stroke) {
+    const std::vector<engine::Vector2> dense = DragPoints(stroke);
+    std::vector<engine::Vector2> surface;
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    // Without an event system nothing is dragged at all.
+    if (dense.empty() || events == nullptr) return surface;
+    const float threshold = events->pixelDragThreshold;
+    for (std::size_t i = 1; i < dense.size(); ++i) {
+        if (surface.empty() && engine::Vector2::Distance(dense.front(), dense[i]) < threshold) continue;
+        if (surface.empty()) surface.push_back(dense[i]);
+        surface.push_back(dense[i]);
+    }
+    if (!surface.empty()) surface.push_back(dense.back());
+    return surface;
+}
+
+bool LevelProbe::InjectDrag(const std::vector<engine::Vector2>& stroke) {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (events == nullptr || stroke.empty()) return false;
+    const std::vector<engine::Vector2> dense = DragPoints(stroke);
     events->InjectPointerDown(dense.front());
     for (std::size_t i = 1; i < dense.size(); ++i) events->InjectPointerMove(dense[i]);
     events->InjectPointerUp(dense.back());

@@ -37,6 +37,14 @@ public:
     // Presses at the first point of `stroke` (screen pixels), moves along it at a finger's pace and
     // lifts at the last point, through the current event system; false without one.
     static bool InjectDrag(const std::vector<engine::Vector2>& stroke);
+    // The positions InjectDrag reports for `stroke`: its points with steps of a finger's pace.
+    static std::vector<engine::Vector2> DragPoints(const std::vector<engine::Vector2>& stroke);
+    // The stroke (screen space) the drawing surface holds when the finger lifts after InjectDrag
+    // of `stroke`: the drag begins only once the finger is the event system's drag threshold
+    // away from the press, so the stroke starts there (that point twice: begin, then drag), and
+    // the lift-off point closes it again. Empty when the drag never passed the threshold (or
+    // there is no event system).
+    static std::vector<engine::Vector2> SurfaceStroke(const std::vector<engine::Vector2>& stroke);
     // After a win: sets the level up again in the same scene, so that another stroke can be judged.
     void Replay();
 

@@ -93,6 +93,7 @@ void BuildLevelScene(engine::Scene& scene, const std::string& sceneName) {
 
     const LevelShell shell = LevelShell::Build(canvasNode, content.target);
     controller.DrawDetector = shell.Detector;
+    LevelShell::ShowRejections(shell.Cue, controller.OnJudged);
     controller.ResultSuccessCheck = shell.Check;
     controller.HintObject = shell.Hints;
     controller.TutorialHand = shell.Tutorial;

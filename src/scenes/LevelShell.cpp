@@ -10,8 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "puzzle/HintObject.h"
+#include "puzzle/MyFunc.h"
 #include "puzzle/PuzzleEnviroment.h"
 #include "puzzle/PuzzleObject.h"
+#include "puzzle/RejectionCue.h"
 #include "puzzle/TutorialHand.h"
 #include "puzzle/WinConfettiEffect.h"
 #include "recognition/DrawDetector.h"
@@ -108,6 +110,12 @@ LevelShell LevelShell::Build(engine::Node& canvas, const std::optional<engine::R
     enviroment.ImageNight = &Picture(night, "art/LevelShell/night");
     night.SetActive(false);
 
+    // Under the surface, so that the next stroke draws over a cue still fading.
+    engine::Node& cueNode = canvas.CreateChild("RejectionCue");
+    Stretch(cueNode);
+    auto& cue = cueNode.AddComponent<RejectionCue>();
+    cueNode.SetActive(false);
+
     engine::Node& surface = canvas.CreateChild("DrawDetector");
     Stretch(surface);
     surface.AddComponent<engine::Image>().SetColor({1, 1, 1, 0});
@@ -119,6 +127,8 @@ LevelShell LevelShell::Build(engine::Node& canvas, const std::optional<engine::R
     detector.line = &line;
     detector.drawEffect = TrailEffect;
     detector.effectDelay = 0.08f;
+    cue.Detector = &detector;
+    cue.LineThickness = line.LineThickness;
 
     engine::Node& hints = canvas.CreateChild("HintObject");
     Stretch(hints);
@@ -151,6 +161,12 @@ LevelShell LevelShell::Build(engine::Node& canvas, const std::optional<engine::R
     Picture(check, "art/LevelShell/check");
     check.SetActive(false);
 
+    // The cue's words go over everything of the level (hint dots, hand, check mark).
+    engine::Node& captions = canvas.CreateChild("RejectionCaption");
+    Stretch(captions);
+    captions.SetActive(false);
+    cue.CaptionLayer = &captions;
+
     LevelShell shell;
     shell.Detector = &detector;
     shell.Hints = &hintObject;
@@ -158,7 +174,16 @@ LevelShell LevelShell::Build(engine::Node& canvas, const std::optional<engine::R
     shell.Confetti = &confetti;
     shell.Enviroment = &enviroment;
     shell.Check = &check;
+    shell.Cue = &cue;
     return shell;
+}
+
+void LevelShell::ShowRejections(RejectionCue* cue, engine::Event<const PuzzleJudgement&>& judged) {
+    if (cue == nullptr) return;
+    engine::Ref<RejectionCue> shown = cue;
+    judged.AddListener([shown](const PuzzleJudgement& judgement) {
+        if (shown) shown->Show(judgement);
+    });
 }
 
 void LevelShell::PlaceCheckMark(engine::Node& check, const engine::Node& canvas, const PuzzleObject& puzzle) {
@@ -168,15 +193,8 @@ void LevelShell::PlaceCheckMark(engine::Node& check, const engine::Node& canvas,
     canvas.Transform().GetWorldCorners(frame);
     const float width = frame[2].x - frame[0].x, height = frame[2].y - frame[0].y;
     if (!(width > 0 && height > 0)) return;
-    const auto& corners = *puzzle.DrawRectPoints();
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const auto& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
+    const engine::Rect box = MyFunc::Bounds(*puzzle.DrawRectPoints());
     const float sx = 1080 / width, sy = 1920 / height;
-    const engine::Rect target{(minX - frame[0].x) * sx, (minY - frame[0].y) * sy, (maxX - minX) * sx, (maxY - minY) * sy};
+    const engine::Rect target{(box.x - frame[0].x) * sx, (box.y - frame[0].y) * sy, box.width * sx, box.height * sy};
     check.Transform().anchoredPosition = CheckMarkPlace(target);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Event.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -12,11 +13,13 @@ class Node;
 class DrawDetector;
 class HintObject;
 class PuzzleEnviroment;
+class RejectionCue;
+struct PuzzleJudgement;
 class TutorialHand;
 class WinConfettiEffect;
 
 // The pieces every puzzle scene puts over its level picture, in drawing order: the night
-// overlay, the full-screen drawing surface, the hint dots, the tutorial hand, confetti and the
+// overlay, the rejection cue, the full-screen drawing surface, the hint dots, the tutorial hand, confetti and the
 // success check mark (hidden). Shared by the level scenes and the single-scene loops.
 struct LevelShell {
     DrawDetector* Detector = nullptr;
@@ -25,12 +28,17 @@ struct LevelShell {
     WinConfettiEffect* Confetti = nullptr;
     PuzzleEnviroment* Enviroment = nullptr;
     engine::Node* Check = nullptr;
+    // Why a drawing was refused; bound to the scene's judge by the scene.
+    RejectionCue* Cue = nullptr;
 
     // Builds the shell as children of `canvas` (a 1080 x 1920 canvas node); the check mark beside
     // the target (CheckMarkPlace; centred above without a target).
     static LevelShell Build(engine::Node& canvas, const std::optional<engine::Rect>& target);
     // Where the check mark goes for a target's bounding box on the canvas.
     static engine::Vector2 CheckMarkPlace(const std::optional<engine::Rect>& target);
+
+    // Shows every judgement of `judged` on `cue` (the cue ignores accepted ones).
+    static void ShowRejections(RejectionCue* cue, engine::Event<const PuzzleJudgement&>& judged);
 
     // Moves the check mark to the target of `puzzle` (world corners of its DrawRect) on `canvas`.
     static void PlaceCheckMark(engine::Node& check, const engine::Node& canvas, const class PuzzleObject& puzzle);

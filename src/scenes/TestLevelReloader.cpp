@@ -26,7 +26,7 @@ void TestLevelReloader::Start() {
     if (Controller) {
         // Next reloads too: the panel follows whatever the last load said.
         engine::Ref<TestLevelReloader> self = this;
-        Controller->OnPuzzleLoaded.push_back([self](PuzzleObject*) {
+        Controller->OnPuzzleLoaded.AddListener([self](PuzzleObject*) {
             if (self) self->ShowError();
         });
     }

@@ -70,6 +70,7 @@ void BuildTestLevelScene(engine::Scene& scene, const std::string& levelName) {
     engine::Node& controllerNode = canvas.CreateChild("GameTestController");
     auto& controller = controllerNode.AddComponent<GameTestController>();
     controller.DrawDetector = shell.Detector;
+    LevelShell::ShowRejections(shell.Cue, controller.OnJudged);
     controller.ResultSuccessCheck = shell.Check;
     controller.LevelManager = &catalogue;
     controller.HintObject = shell.Hints;
@@ -79,7 +80,7 @@ void BuildTestLevelScene(engine::Scene& scene, const std::string& levelName) {
     controller.BtnNext = &next;
     engine::Ref<GameTestController> judge = &controller;
     engine::Ref<engine::Node> check = shell.Check, canvasRef = &canvas;
-    controller.OnPuzzleLoaded.push_back([check, canvasRef](PuzzleObject* puzzle) {
+    controller.OnPuzzleLoaded.AddListener([check, canvasRef](PuzzleObject* puzzle) {
         if (check && canvasRef && puzzle != nullptr) LevelShell::PlaceCheckMark(*check, *canvasRef, *puzzle);
     });
     shell.Detector->OnRecognize.AddListener([judge](const std::shared_ptr<const RecognitionResult>& result) {

@@ -1,6 +1,7 @@
 // check-levels, judge, the single-level screenshot and the single-scene modes, run as the real binary on the test levels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -101,6 +102,112 @@ TEST_F(LevelToolsTest, SingleSceneModesPlayToTheirEndHeadless) {
     EXPECT_EQ(run.exitCode, 1) << run.out;
     EXPECT_NE(run.out.find("its hint path was not accepted"), std::string::npos) << run.out;
     EXPECT_EQ(Run("--test-level ../Level1" + data).exitCode, 2);
+}
+
+// A folder of stroke logs as people's strokes come (y down): per subject, some circles (the
+// fixture Level1's shape) and some squares, a wrong answer there that its one pattern takes.
+std::string StrokeLogs(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    for (int subject = 1; subject <= 3; ++subject) {
+        nlohmann::json strokes = nlohmann::json::array();
+        for (int rep = 0; rep < 6; ++rep) {
+            nlohmann::json circle = nlohmann::json::array(), square = nlohmann::json::array();
+            const double wobble = 0.02 * (rep + subject);
+            for (int i = 0; i <= 40; ++i) {
+                const double a = 6.2832 * i / 40;
+                const double r = 100 * (1 + wobble * std::sin(3 * a));
+                circle.push_back({200 + r * std::cos(a), 200 - r * std::sin(a), i * 10});
+            }
+            for (const auto& [x, y] : std::vector<std::pair<double, double>>{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0.02}}) {
+                square.push_back({100 + 200 * x + rep, 100 + 200 * y, 0});
+            }
+            strokes.push_back({{"gesture", "circle"}, {"points", circle}});
+            strokes.push_back({{"gesture", "rectangle"}, {"points", square}});
+        }
+        std::ofstream(folder / ("s0" + std::to_string(subject) + ".json")) << nlohmann::json{{"subject", subject}, {"strokes", strokes}}.dump();
+    }
+    return folder.string();
+}
+
+TEST_F(LevelToolsTest, CheckLevelsFailsWhenWrongAnswersPassAndARivalMendsIt) {
+    const std::string logs = StrokeLogs(dir.Path() / "strokes");
+    // Level1 alone takes the squares for circles.
+    const CommandRun loose = Run("check-levels Level1 --strokes " + logs);
+    EXPECT_EQ(loose.exitCode, 1) << loose.out;
+    EXPECT_NE(loose.out.find("FAIL other kinds accepted 18/18"), std::string::npos) << loose.out;
+    EXPECT_NE(loose.out.find("FAIL people's strokes over all levels"), std::string::npos) << loose.out;
+
+    // With the square as a rival both goals are met; --json gives both shares.
+    WriteAsset("Prefabs/LevelPuzzle/Levels/Level5",
+               R"({"base": "Prefabs/LevelPuzzle/Levels/Level1",
+                   "overrides": {"Recognizer": {"components": [{"type": "Recognizer", "patterns": ["PatternCircle"], "rivals": ["PatternSquare"]}]}}})");
+    const CommandRun mended = Run("check-levels Level5 --json --strokes " + logs);
+    ASSERT_EQ(mended.exitCode, 0) << mended.out;
+    const auto report = nlohmann::json::parse(mended.out);
+    const auto& human = report["levels"][0]["humanStrokes"];
+    EXPECT_EQ(human["kinds"], "circle");
+    EXPECT_EQ(human["total"], 18);
+    EXPECT_EQ(human["accepted"], 18);
+    EXPECT_EQ(human["otherTotal"], 18);
+    EXPECT_EQ(human["otherAccepted"], 0);
+    EXPECT_EQ(report["humanStrokes"]["otherShare"], 0.0);
+    EXPECT_TRUE(report["humanStrokes"]["passed"]);
+}
+
+TEST_F(LevelToolsTest, CalibrateWritesTheProposedThresholdIntoTheLevelFile) {
+    const std::string logs = StrokeLogs(dir.Path() / "strokes");
+    WriteAsset("Prefabs/LevelPuzzle/Levels/Level5",
+               R"({"base": "Prefabs/LevelPuzzle/Levels/Level1",
+                   "overrides": {"Recognizer": {"components": [{"type": "Recognizer", "patterns": ["PatternCircle"], "rivals": ["PatternSquare"]}]}}})");
+    const auto file = assets / "Prefabs/LevelPuzzle/Levels/Level5.json";
+    const CommandRun proposed = Run("calibrate Level5 --json --strokes " + logs);
+    ASSERT_EQ(proposed.exitCode, 0) << proposed.out;
+    const int percent = nlohmann::json::parse(proposed.out)["levels"][0]["proposed"];
+    EXPECT_GE(percent, 70);
+    EXPECT_LE(percent, 99);
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(file))["overrides"].count(""), 0u) << "written without --write";
+
+    const CommandRun written = Run("calibrate Level5 --write --strokes " + logs);
+    ASSERT_EQ(written.exitCode, 0) << written.out;
+    EXPECT_NE(written.out.find("wrote Level5"), std::string::npos) << written.out;
+    const auto level = nlohmann::json::parse(std::ifstream(file));
+    EXPECT_EQ(level["overrides"][""]["components"][0],
+              (nlohmann::json{{"type", "PuzzleObject"}, {"LevelDifficult", {percent, 65, 30}}}));
+    EXPECT_EQ(level["overrides"]["Recognizer"]["components"][0]["rivals"], nlohmann::json::array({"PatternSquare"}));
+    // The level plays with it, and a second run has nothing to write.
+    GameController& controller = Load("Level5");
+    EXPECT_FLOAT_EQ(controller.ScoreDetector, static_cast<float>(percent) / 100.0f);
+    const CommandRun again = Run("calibrate Level5 --write --strokes " + logs);
+    EXPECT_EQ(again.out.find("wrote Level5"), std::string::npos) << again.out;
+}
+
+TEST_F(LevelToolsTest, CalibrateEasesASizeTestThatRefusesTheOwnKind) {
+    const std::string logs = StrokeLogs(dir.Path() / "strokes");
+    // Circles filling 80 % of the target never reach 3 × the size threshold of 0.3.
+    WriteAsset("Prefabs/LevelPuzzle/Levels/Level5",
+               R"({"base": "Prefabs/LevelPuzzle/Levels/Level1",
+                   "overrides": {"": {"components": [{"type": "PuzzleObject", "MultiScoreSize": 3}]}}})");
+    const CommandRun run = Run("calibrate Level5 --write --json --strokes " + logs);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const auto report = nlohmann::json::parse(run.out)["levels"][0];
+    EXPECT_EQ(report["sizeBefore"], 30);
+    EXPECT_LT(report["size"].get<int>(), 30);
+    EXPECT_GE(report["shares"]["own"]["share"].get<double>(), 0.96);
+    const auto level = nlohmann::json::parse(std::ifstream(assets / "Prefabs/LevelPuzzle/Levels/Level5.json"));
+    EXPECT_EQ(level["overrides"][""]["components"][0]["LevelDifficult"][2], report["size"]);
+    EXPECT_EQ(level["overrides"][""]["components"][0]["MultiScoreSize"], 3);
+}
+
+TEST_F(LevelToolsTest, ScreenshotAfterAStrokeShowsTheVerdict) {
+    const std::string png = (dir.Path() / "stroke.png").string();
+    const std::string data = " --data-dir " + dir.Path().string();
+    // A flat line through Level1's frame (window 270, 385): not a circle.
+    CommandRun run = Run("--level Level1 --stroke " + WriteFile("line.json", "[[180, 385], [360, 385]]") + " --screenshot " + png + data);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("Rejected"), std::string::npos) << run.out;
+    EXPECT_GT(std::filesystem::file_size(png), 1000u);
+    run = Run("--level Level1 --stroke " + WriteFile("bad.json", "[[1, \"x\"]]") + " --screenshot " + png + data);
+    EXPECT_EQ(run.exitCode, 2) << run.out;
 }
 
 }  // namespace

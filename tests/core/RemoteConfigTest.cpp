@@ -92,7 +92,11 @@ TEST_F(RemoteConfigTest, DocumentsFromAFileApplyWithTheirErrorGuards) {
              EXPECT_FLOAT_EQ(ConfigGame::ScoreDetectorDraw, 0.6f);
              EXPECT_FLOAT_EQ(ConfigGame::PercentSizeDraw, 0.25f);
              EXPECT_FLOAT_EQ(ConfigGame::PercentPosDraw, 0.5f);
+             // It now stands over the thresholds the level files carry.
+             EXPECT_TRUE(ConfigGame::HasRemoteDifficultyControl);
          }},
+        {"without a difficulty object the level files' thresholds stand", R"({"gem_win_level": "12"})",
+         [] { EXPECT_FALSE(ConfigGame::HasRemoteDifficultyControl); }},
         {"non-boolean stops the mapping at that key",
          R"({"gem_win_level": "15", "enable_gdpr": "maybe", "enable_money_in_game": "false",
              "enable_cross_ad_scroll": "true", "level_order": ["Level3", "Level1", "LevelComingSoon"]})",

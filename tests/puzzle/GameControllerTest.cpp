@@ -32,14 +32,7 @@ std::string Playing(const engine::Node& node) {
 }
 
 // A circle of `radius` around `centre`, in screen pixels.
-std::vector<Vector2> Circle(Vector2 centre, float radius) {
-    std::vector<Vector2> points;
-    for (int i = 0; i <= 32; ++i) {
-        const float a = 1.5708f + 6.2832f * static_cast<float>(i) / 32.0f;
-        points.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
-    }
-    return points;
-}
+std::vector<Vector2> Circle(Vector2 centre, float radius) { return test::CircleStroke(centre, radius); }
 
 class GameControllerTest : public test::LevelFixture {
 protected:
@@ -204,13 +197,24 @@ TEST_F(GameControllerTest, ThresholdsComeFromTheLevelThenFromRemoteConfiguration
     struct Case {
         std::map<std::string, std::vector<std::int32_t>> remote;
         float detector, pos, size;
+        bool remoteGlobal = false;
     } cases[] = {
         {{}, 0.60f, 0.55f, 0.25f},
         {{{"Level5", {80, 50, 40}}}, 0.80f, 0.50f, 0.40f},
         {{{"Level9", {80, 50, 40}}}, 0.60f, 0.55f, 0.25f},
         {{{"Level5", {80, 50}}}, 0.60f, 0.55f, 0.25f},  // not three values: ignored
+        // A remote global setting stands over the level file's own, under a remote level entry.
+        {{}, 0.50f, 0.40f, 0.20f, true},
+        {{{"Level5", {80, 50, 40}}}, 0.80f, 0.50f, 0.40f, true},
     };
     for (const Case& c : cases) {
+        ConfigGame::RestoreDefaults();
+        if (c.remoteGlobal) {
+            ConfigGame::ScoreDetectorDraw = 0.5f;
+            ConfigGame::PercentPosDraw = 0.4f;
+            ConfigGame::PercentSizeDraw = 0.2f;
+            ConfigGame::HasRemoteDifficultyControl = true;
+        }
         ConfigGame::LevelDifficultDic = c.remote;
         GameController& controller = Load("Level5");
         EXPECT_FLOAT_EQ(controller.ScoreDetector, c.detector);
@@ -218,7 +222,7 @@ TEST_F(GameControllerTest, ThresholdsComeFromTheLevelThenFromRemoteConfiguration
         EXPECT_FLOAT_EQ(controller.ScoreSize, c.size);
         EXPECT_FLOAT_EQ(controller.DrawDetector->scoreToAccept, c.detector);
     }
-    ConfigGame::LevelDifficultDic = {};
+    ConfigGame::RestoreDefaults();
     GameController& global = Load("Level3");
     EXPECT_FLOAT_EQ(global.ScoreDetector, 0.7f);
     EXPECT_FLOAT_EQ(global.ScorePos, 0.65f);
@@ -309,6 +313,54 @@ TEST_F(GameControllerTest, ExplainerSaysWhichTestDecided) {
     const std::string line = explainer->PanelText();
     EXPECT_NE(line.find("FAIL  shape PatternCircle"), std::string::npos) << line;
     EXPECT_NE(line.find(" < 0.70"), std::string::npos) << line;
+}
+
+// A level naming a rival: the rival's shape is rejected and logged with its name, the own shape
+// still wins; the same level without the rival takes what its one pattern scores well enough.
+TEST_F(GameControllerTest, ARivalThatMatchesBestRejectsTheDrawing) {
+    for (const bool withRival : {false, true}) {
+        WriteAsset("Prefabs/LevelPuzzle/Levels/Level5",
+                   std::string(R"({"base": "Prefabs/LevelPuzzle/Themes/Street",
+                       "overrides": {"Recognizer": {"components": [{"type": "Recognizer", "patterns": ["PatternSquare"])") +
+                       (withRival ? R"(, "rivals": ["PatternCircle"])" : "") + "}]}}}");
+        GameController& controller = Load("Level5");
+        controller.DrawDetector->scoreToAccept = 0.5f;  // low enough for a circle to pass as a square
+        const engine::Rect box = probe->TargetBox();
+        const Vector2 centre{box.x + box.width / 2, box.y + box.height / 2};
+        engine::Log::ClearRecent();
+        auto circle = probe->Drag(Circle(centre, std::min(box.width, box.height) * 0.4f));
+        ASSERT_TRUE(circle);
+        EXPECT_EQ(circle->rival, withRival);
+        EXPECT_EQ(circle->accepted, !withRival);
+        EXPECT_EQ(circle->DecidedBy(), withRival ? PuzzleJudgement::Decider::Rival : PuzzleJudgement::Decider::None);
+        EXPECT_EQ(circle->pattern, withRival ? "PatternCircle" : "PatternSquare");
+        EXPECT_EQ(engine::Log::RecentContains("Rival pattern: PatternCircle"), withRival);
+        if (!withRival) continue;
+        EXPECT_EQ(circle->friendlyName, "a circle");
+        const float h = std::min(box.width, box.height) * 0.4f;
+        auto square = probe->Drag({{centre.x - h, centre.y + h}, {centre.x + h, centre.y + h}, {centre.x + h, centre.y - h},
+                                   {centre.x - h, centre.y - h}, {centre.x - h, centre.y + h}});
+        ASSERT_TRUE(square);
+        EXPECT_FALSE(square->rival);
+        EXPECT_TRUE(square->accepted);
+    }
+}
+
+// The judge's listeners are an event: one that throws is logged, the later ones still run and
+// the win still happens.
+TEST_F(GameControllerTest, AThrowingJudgeListenerStopsNeitherTheWinNorTheOtherListeners) {
+    GameController& controller = Load("Level1");
+    int later = 0;
+    controller.OnJudged.AddListener([](const PuzzleJudgement&) { throw std::runtime_error("listener bug"); });
+    controller.OnJudged.AddListener([&later](const PuzzleJudgement&) { ++later; });
+    engine::Log::ClearRecent();
+    auto verdict = probe->Drag(probe->HintStroke());
+    ASSERT_TRUE(verdict);
+    EXPECT_TRUE(verdict->accepted);
+    EXPECT_EQ(later, 1);
+    EXPECT_FALSE(controller.IsPlaying());
+    EXPECT_TRUE(controller.Puzzle()->GroupResult->ActiveSelf());
+    EXPECT_TRUE(engine::Log::RecentContains("listener bug"));
 }
 
 }  // namespace

@@ -70,10 +70,10 @@ protected:
     }
     bool DragStroke(PuzzleSceneController& controller, const std::vector<engine::Vector2>& stroke) {
         int judged = 0;
-        controller.OnJudged.push_back([&judged](const PuzzleJudgement&) { ++judged; });
+        const int listener = controller.OnJudged.AddListener([&judged](const PuzzleJudgement&) { ++judged; });
         LevelProbe::InjectDrag(stroke);
         for (int frame = 0; frame < 4 && judged == 0; ++frame) world->StepFrames(1);
-        controller.OnJudged.pop_back();
+        controller.OnJudged.RemoveListener(listener);
         return judged == 1;
     }
 };

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../core/GameStateFixture.h"
 #include "engine/Log.h"
@@ -17,6 +19,16 @@
 #include "scenes/LevelScene.h"
 
 namespace test {
+
+// A circle stroke of `radius` around `centre` in screen pixels, from the top, anticlockwise.
+inline std::vector<engine::Vector2> CircleStroke(engine::Vector2 centre, float radius) {
+    std::vector<engine::Vector2> points;
+    for (int i = 0; i <= 32; ++i) {
+        const float a = 1.5708f + 6.2832f * static_cast<float>(i) / 32.0f;
+        points.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+    }
+    return points;
+}
 
 // A game state with an asset root of its own: the shipped patterns, skeletons and art, and the
 // test levels of tests/puzzle/fixtures in place of the shipped levels, so tests do not depend on

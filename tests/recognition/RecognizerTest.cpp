@@ -99,4 +99,37 @@ TEST_F(RecognizerTest, LogsTheSearchOutcome) {
     EXPECT_TRUE(engine::Log::RecentContains("Search Through Patterns: PatternBar"));
 }
 
+// Rivals compete in the same search; the result says when one of them won.
+TEST_F(RecognizerTest, RivalsCompeteWithTheOwnPatterns) {
+    const auto bar = Pattern("Bar", {Line({{0, 0}, {1, 0}})});
+    const auto caret = Pattern("Caret", {Line({{0, 0}, {0.5f, 1}, {1, 0}})});
+    const auto barDrawing = Drawing({Line({{0, 0}, {1, 0}})});
+    const auto caretDrawing = Drawing({Line({{0, 0}, {0.5f, 1}, {1, 0}})});
+    struct Case {
+        const char* what;
+        std::vector<std::shared_ptr<GesturePattern>> patterns, rivals;
+        GestureData drawing;
+        std::shared_ptr<GesturePattern> best;
+        bool rival;
+    } cases[] = {
+        {"no rivals: the own pattern, however poor", {bar}, {}, caretDrawing, bar, false},
+        {"a rival that matches better wins", {bar}, {caret}, caretDrawing, caret, true},
+        {"an own pattern that matches better wins", {bar}, {caret}, barDrawing, bar, false},
+        {"a pattern in both lists is the level's own", {caret}, {caret}, caretDrawing, caret, false},
+    };
+    for (const Case& c : cases) {
+        Recognizer recognizer;
+        recognizer.patterns = c.patterns;
+        recognizer.rivals = c.rivals;
+        const auto result = recognizer.Recognize(c.drawing);
+        EXPECT_EQ(result->gesture, c.best) << c.what;
+        EXPECT_EQ(result->rival, c.rival) << c.what;
+        // The score is the one a search over both lists gives, rival or not.
+        LiteralRecognizer literal;
+        literal.patterns = c.patterns;
+        literal.patterns.insert(literal.patterns.end(), c.rivals.begin(), c.rivals.end());
+        EXPECT_FLOAT_EQ(result->score.score(), literal.Recognize(c.drawing, true)->score.score()) << c.what;
+    }
+}
+
 }  // namespace
