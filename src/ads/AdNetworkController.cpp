@@ -47,7 +47,7 @@ void AdNetworkController::Awake() {
 // Only a scene root carries a canvas: the labels live on an overlay root of their own that goes
 // with this component.
 void AdNetworkController::BuildDebugLabels() {
-    engine::World* world = engine::World::TryCurrent();
+    engine::World* world = GetWorld();
     if (world == nullptr) return;
     engine::Node& overlay = world->PersistentScene().CreateRoot("AdDebugOverlay");
     overlay.AddComponent<engine::CanvasScaler>();

@@ -13,7 +13,9 @@
 #include "core/Hub.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SceneLoader.h"
 #include "engine/SceneManager.h"
+#include "engine/World.h"
 #include "puzzle/LevelTemplates.h"
 #include "ui/PopupController.h"
 #include "ui/PopupRate.h"
@@ -99,7 +101,9 @@ std::string LevelSceneManager::ResolveScene() {
 void LevelSceneManager::LoadNextLevel() {
     std::string name = ResolveScene();
     if (name.empty()) return;
-    engine::SceneManager::LoadScene(name);
+    engine::World* world = GetWorld();
+    if (world == nullptr) return;
+    world->Scenes().Load(name);
     if (UIGameController* hud = hub::Hud()) {
         hud->SetUIOnPlaying();
         hud->SetLevelTitle(_currentLevel);
@@ -108,9 +112,8 @@ void LevelSceneManager::LoadNextLevel() {
         if (_currentLevel == 0) analytics->LogEvent("tutorial_begin");
         analytics->LogLevelStart(_currentLevel + 1);
     }
-    engine::Scene* active = engine::SceneManager::GetActiveScene();
-    engine::Log::Debug("Check Scene Manager: " + (active != nullptr ? active->Name() : std::string()) + " " +
-                       std::to_string(engine::SceneManager::SceneCount()));
+    engine::Log::Debug("Check Scene Manager: " + world->ActiveScene().Name() + " " +
+                       std::to_string(world->LoadedSceneCount()));
     // Pictures, skeletons and templates are shared by reference: the replaced level's assets are
     // released with its scene at the switch, so nothing is left to collect here.
 }

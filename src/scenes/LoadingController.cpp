@@ -6,8 +6,9 @@
 #include "core/GameInfo.h"
 #include "core/Hub.h"
 #include "core/RemoteConfigController.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ bool LoadingController::IsRemoteConfigDone() const {
 }
 
 engine::Routine LoadingController::LoadGameScene() {
-    std::shared_ptr<engine::AsyncOperation> operation = engine::SceneManager::LoadSceneAsync("Game");
+    engine::World* world = GetWorld();
+    std::shared_ptr<engine::AsyncOperation> operation = world != nullptr ? world->Scenes().LoadAsync("Game") : nullptr;
     if (!operation) co_return;
     operation->allowSceneActivation = false;
     while (true) {

@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/World.h"
 #include "ui/PopupBase.h"
 #include "ui/PopupController.h"
 
@@ -12,9 +12,10 @@ void PopupOnStart::Start() { StartRoutine(OpenWhenSettled()); }
 
 engine::Routine PopupOnStart::OpenWhenSettled() {
     co_await engine::Seconds{SETTLE_SECONDS};
-    co_await engine::Until{[] {
+    co_await engine::Until{[this] {
         const bool levelFlow = hub::LevelFlow() != nullptr;
-        return !levelFlow || engine::SceneManager::GetActiveScene()->Name() != "Game";
+        engine::World* world = GetWorld();
+        return !levelFlow || world == nullptr || world->ActiveScene().Name() != "Game";
     }};
     auto* holder = GetComponent<PopupController>();
     PopupBase* popup = holder != nullptr ? holder->FindByName(PopupName) : nullptr;

@@ -52,8 +52,7 @@ void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
 int LevelNumber() { return DataManager::Instance().UserData.CurrentLevel() + 1; }
 
 // The loaded level's game controller; none while no level scene is loaded.
-GameController* FindGameController() {
-    engine::World* world = engine::World::TryCurrent();
+GameController* FindGameController(const engine::World* world) {
     return world != nullptr ? world->FindObjectOfType<GameController>() : nullptr;
 }
 
@@ -286,7 +285,7 @@ void UIGameController::OnHintPressed() {
         if (PopupController* popups = hub::Popups()) ShowPopup(popups->PopupAddGem);
         return;
     }
-    if (GameController* controller = FindGameController()) controller->ShowHint();
+    if (GameController* controller = FindGameController(GetWorld())) controller->ShowHint();
     SetShown(BtnHint, false);
     if (AnalyticController* analytics = hub::Analytics()) {
         analytics->LogEvent("gameplay_hint", "level_name", LevelNumber());
@@ -307,7 +306,7 @@ void UIGameController::OnHintAdsPressed() {
 }
 
 void UIGameController::HintAdReward() {
-    if (GameController* controller = FindGameController()) controller->ShowHint();
+    if (GameController* controller = FindGameController(GetWorld())) controller->ShowHint();
     SetShown(BtnHintAds, false);
     if (AnalyticController* analytics = hub::Analytics()) {
         analytics->LogWatchVideoAd("Hint", "Hint");
@@ -316,7 +315,7 @@ void UIGameController::HintAdReward() {
 }
 
 void UIGameController::OnNextPressed() {
-    if (GameController* controller = FindGameController()) controller->HideAll();
+    if (GameController* controller = FindGameController(GetWorld())) controller->HideAll();
     // The level load does not wait for the interstitial.
     if (AdController* ads = hub::Ads()) ads->ShowFullAdsWithMinDelay();
     if (LevelSceneManager* flow = hub::LevelFlow()) flow->LoadNextLevel();
