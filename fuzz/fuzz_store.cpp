@@ -1,7 +1,5 @@
 // The preference store file: any bytes as prefs.json (with a good previous generation beside
 // it), read at start as the game does; a damaged file is kept aside and the previous one used.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -11,30 +9,10 @@
 #include "FuzzSetup.h"
 #include "engine/PlayerPrefs.h"
 
-namespace {
-
-// A folder of its own, removed when the fuzzer exits.
-struct Scratch {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("sketchfill-fuzz-store-" + std::to_string(::getpid()));
-    Scratch() { std::filesystem::create_directories(path); }
-    ~Scratch() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
-const std::filesystem::path& Folder() {
-    static const Scratch scratch;
-    return scratch.path;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     QuietLog();
-    const auto file = Folder() / "prefs.json";
-    for (const auto& entry : std::filesystem::directory_iterator(Folder())) std::filesystem::remove(entry.path());
+    const auto file = ScratchFolder() / "prefs.json";
+    for (const auto& entry : std::filesystem::directory_iterator(ScratchFolder())) std::filesystem::remove(entry.path());
     std::ofstream(file.string() + ".prev", std::ios::binary) << R"({"UserData": "{\"Gem\":5}"})";
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     engine::PreferencesStore store(file);

@@ -24,9 +24,9 @@ inline CommandRun RunCommand(const std::string& command) {
 }
 
 // Runs the game binary with `arguments` (a shell command line; stderr joined to stdout) and waits
-// for it to end.
-inline CommandRun RunBinary(const std::string& arguments) {
-    return RunCommand(std::string(SKETCHFILL_BINARY) + " " + arguments + " 2>&1");
+// for it to end. `before` is shell text run first, ending in what starts the binary ("exec ").
+inline CommandRun RunBinary(const std::string& arguments, const std::string& before = "") {
+    return RunCommand("{ " + before + std::string(SKETCHFILL_BINARY) + " " + arguments + "; } 2>&1");
 }
 
 }  // namespace test

@@ -31,4 +31,17 @@ private:
     std::filesystem::path _path;
 };
 
+// Puts the asset folder `from` into a test asset root at `to` as real files (hard links where the
+// file system allows, copies elsewhere): the game refuses links that lead out of its asset root.
+inline void ShareAssets(const std::filesystem::path& from, const std::filesystem::path& to) {
+    namespace fs = std::filesystem;
+    std::error_code linked;
+    fs::create_directories(to.parent_path());
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::create_hard_links, linked);
+    if (linked) {
+        fs::remove_all(to);
+        fs::copy(from, to, fs::copy_options::recursive);
+    }
+}
+
 }  // namespace test

@@ -154,6 +154,7 @@ void AutoplayDriver::StartLevel(GameController& controller) {
         SkipAhead();
         return;
     }
+    _skipsInARow = 0;
     _strokeIndex = 0;
     _judged = false;
     _events.InjectPointerDown(_stroke.front());
@@ -227,7 +228,15 @@ void AutoplayDriver::EndLevel(const std::string& outcome) {
 
 void AutoplayDriver::SkipAhead() {
     if (_phase == Phase::Done) return;
-    if (LevelSceneManager* flow = hub::LevelFlow()) flow->SkipLevel();
+    LevelSceneManager* flow = hub::LevelFlow();
+    // Each skip moves the flow one entry on: more skips in a row than the order has entries (one
+    // for an empty order, which only ever shows the coming-soon picture) find nothing to play.
+    if (++_skipsInARow > (flow != nullptr ? flow->GetNumLevel() : 0)) {
+        engine::Log::Error("Autoplay: the level order has no playable level; stopping");
+        _phase = Phase::Done;
+        return;
+    }
+    if (flow != nullptr) flow->SkipLevel();
     _loadRequested = std::chrono::steady_clock::now();
     _phase = Phase::WaitLevel;
     _phaseStartTime = _world.Now();

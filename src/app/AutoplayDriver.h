@@ -78,6 +78,7 @@ private:
     double _phaseStartTime = 0;
     std::chrono::steady_clock::time_point _loadRequested = std::chrono::steady_clock::now();
     int _played = 0;
+    int _skipsInARow = 0;  // levels skipped since one was last drawn on
     double _nextPopupTap = 0;
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/AtomicFile.h"
+#include "engine/OutputFile.h"
 
 namespace app {
 namespace {
@@ -67,6 +67,6 @@ std::string AutoplayReport::ToJson() const {
     return json.dump(2) + "\n";
 }
 
-bool AutoplayReport::Write(const std::filesystem::path& file) const { return engine::WriteFileAtomically(file, ToJson()); }
+bool AutoplayReport::Write(const std::filesystem::path& file) const { return engine::WriteOutputFile(file, ToJson()); }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/AutoplayRun.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -65,6 +67,7 @@ int RunAutoplay(engine::Application& application, const AutoplayOptions& options
 
     // The driver's hook comes before the event system's, so what it injects is handled that frame.
     std::unique_ptr<AutoplayDriver> driver;
+    bool pictureWritten = true;
     int stepHook = world.AddHook(engine::FramePhase::Input, [&] {
         if (driver) driver->Step();
     });
@@ -74,7 +77,8 @@ int RunAutoplay(engine::Application& application, const AutoplayOptions& options
         engine::EventSystem events(world);
         driver = std::make_unique<AutoplayDriver>(world, events, report, settings);
         driver->OnLevelDone = PrintLevel;
-        while (!driver->Done()) {
+        // No event loop runs here: a request to stop (SIGTERM, SIGINT) is looked for each frame.
+        while (!driver->Done() && !SDL_QuitRequested()) {
             world.Tick(FRAME_SECONDS);
             // Start-up waits on service threads: spinning would only burn game time.
             if (!report.Playing()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -82,7 +86,7 @@ int RunAutoplay(engine::Application& application, const AutoplayOptions& options
         world.NotifyQuit();
         if (!screenshot.empty()) {
             engine::Renderer renderer(application.Renderer());
-            renderer.SavePng(world, screenshot);
+            pictureWritten = renderer.SavePng(world, screenshot);
         }
         driver.reset();
     } else {
@@ -100,7 +104,7 @@ int RunAutoplay(engine::Application& application, const AutoplayOptions& options
         application.Run();
         world.RemoveHook(quitHook);
         world.RemoveHook(renderClock);
-        if (!screenshot.empty()) ui.SaveScreenshot(screenshot);
+        if (!screenshot.empty()) pictureWritten = ui.SaveScreenshot(screenshot);
         driver.reset();
     }
     world.RemoveHook(stepHook);
@@ -117,8 +121,9 @@ int RunAutoplay(engine::Application& application, const AutoplayOptions& options
         engine::Log::Error("Autoplay: could not write the report " + options.report);
         return 1;
     }
+    // A picture asked for and not written fails the run as a lost level does.
     bool allWon = !report.levels.empty() && report.Won() == static_cast<int>(report.levels.size());
-    return allWon ? 0 : 1;
+    return allWon && pictureWritten ? 0 : 1;
 }
 
 }  // namespace app

@@ -1,7 +1,6 @@
 #include "app/ContactSheetCommand.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -20,6 +19,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/PngFile.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
@@ -236,11 +236,13 @@ int ContactSheetCommand::Run(int argc, char** argv) {
     }
     SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 40, 36, 48, 255));
     const int exitCode = DrawSheet(levels, std::min(jobs, count), solved, cols, sheet);
-    const bool written = IMG_SavePNG(sheet, out.c_str()) == 0;
+    // The levels' own log lines stayed quiet; why the sheet could not be written is told.
+    engine::Log::SetEchoToStderr(true);
+    const bool written = engine::PngFile::Write(sheet, out);
     SDL_FreeSurface(sheet);
     ::munmap(pixels, bytes);
     if (!written) {
-        std::cerr << "contact-sheet: cannot write " << out << ": " << IMG_GetError() << "\n";
+        std::cerr << "contact-sheet: " << out << " was not written\n";
         return EXIT_FAILED;
     }
     std::cout << "Wrote " << out << ": " << count << " level(s), " << rows << " row(s) of " << cols << "\n";

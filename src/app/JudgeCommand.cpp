@@ -1,7 +1,6 @@
 #include "app/JudgeCommand.h"
 
 #include <CLI/CLI.hpp>
-#include <cmath>
 #include <iostream>
 #include <nlohmann/json.hpp>
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/JudgeSession.h"
+#include "app/StrokeFile.h"
 #include "engine/JsonLimits.h"
 
 namespace app {
@@ -38,24 +39,10 @@ engine::Vector2 FromWindow(engine::Vector2 window) { return {window.x, static_ca
 
 std::optional<std::vector<engine::Vector2>> ReadWindowStroke(const std::string& file, std::string& error) {
     auto text = engine::JsonLimits::ReadFile(file, error);
-    if (!text || !engine::JsonLimits::Accept(*text, file, error)) return std::nullopt;
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_array() || json.empty()) {
-        error = file + ": expected a JSON array of [x, y] points";
-        return std::nullopt;
-    }
-    std::vector<engine::Vector2> stroke;
-    for (const auto& point : json) {
-        if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number()) {
-            error = file + ": every point is [x, y] with two numbers";
-            return std::nullopt;
-        }
-        const double x = point[0].get<double>(), y = point[1].get<double>();
-        if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e6 || std::fabs(y) > 1e6) {
-            error = file + ": a point lies outside any window";
-            return std::nullopt;
-        }
-        stroke.push_back(FromWindow({static_cast<float>(x), static_cast<float>(y)}));
+    if (!text) return std::nullopt;
+    auto stroke = StrokeFile::WindowPoints(*text, file, error);
+    if (stroke) {
+        for (engine::Vector2& point : *stroke) point = FromWindow(point);
     }
     return stroke;
 }

@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <iostream>
@@ -10,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/PngFile.h"
 #include "engine/World.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
@@ -40,6 +40,7 @@ std::vector<std::uint32_t> ReadRgb(const SDL_Surface* surface) {
 bool PromoClipsCommand::Render(const std::string& skeleton, const std::filesystem::path& gif, const std::filesystem::path& still) {
     engine::Screen::SetSize(WIDTH, HEIGHT);
     std::vector<std::vector<std::uint32_t>> frames;
+    bool stillWritten = true;
     {
         engine::World world;
         engine::Node& canvas = world.ActiveScene().CreateRoot("Canvas");
@@ -66,13 +67,14 @@ bool PromoClipsCommand::Render(const std::string& skeleton, const std::filesyste
             for (int i = 0; i < count; ++i) {
                 renderer.DrawFrame(world);
                 frames.push_back(ReadRgb(surface));
-                if (!still.empty() && i == count / 2) IMG_SavePNG(surface, still.string().c_str());
+                if (!still.empty() && i == count / 2) stillWritten = engine::PngFile::Write(surface, still);
                 world.Tick(1.0 / FRAMES_PER_SECOND);
             }
         }
         SDL_DestroyRenderer(sdl);
         SDL_FreeSurface(surface);
     }
+    if (!stillWritten) return false;
     engine::Screen::SetSize(engine::Screen::DEFAULT_WIDTH, engine::Screen::DEFAULT_HEIGHT);
 
     std::filesystem::create_directories(gif.parent_path());

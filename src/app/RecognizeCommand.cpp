@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/PatternArgument.h"
+#include "app/StrokeFile.h"
 #include "engine/JsonLimits.h"
 #include "engine/Log.h"
-#include "recognition/GestureJson.h"
 #include "recognition/Recognizer.h"
 
 namespace app {
@@ -35,26 +35,12 @@ bool ReadDrawing(const std::string& file, bool yDown, GestureData& drawing) {
         std::cerr << "recognize: cannot read stroke file " << refused << "\n";
         return false;
     }
-    if (!engine::JsonLimits::Accept(*text, "recognize: stroke file " + file, refused)) {
-        std::cerr << refused << "\n";
+    auto read = StrokeFile::Drawing(*text, file, yDown, refused);
+    if (!read) {
+        std::cerr << "recognize: " << refused << "\n";
         return false;
     }
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded()) {
-        std::cerr << "recognize: stroke file " << file << " is not valid JSON\n";
-        return false;
-    }
-    try {
-        drawing = GestureJson::ReadData(json, "stroke");
-    } catch (const GestureJson::Error& e) {
-        std::cerr << "recognize: stroke file " << file << ": " << e.what() << "\n";
-        return false;
-    }
-    if (yDown) {
-        for (const auto& line : drawing.lines) {
-            for (Vector2& p : line->points) p.y = -p.y;
-        }
-    }
+    drawing = std::move(*read);
     return true;
 }
 

@@ -58,15 +58,18 @@ constexpr engine::Color INVISIBLE{1, 1, 1, 0};
 }  // namespace
 
 std::vector<ProductVideoAd> CrossAdsScreen::LoadProducts(std::string_view path) {
-    std::vector<ProductVideoAd> products;
     auto text = engine::Resources::LoadText(path);
-    if (!text) return products;
-    if (auto violation = engine::JsonLimits::Violation(*text)) {
+    return text ? ParseProducts(*text, path) : std::vector<ProductVideoAd>{};
+}
+
+std::vector<ProductVideoAd> CrossAdsScreen::ParseProducts(std::string_view text, std::string_view path) {
+    std::vector<ProductVideoAd> products;
+    if (auto violation = engine::JsonLimits::Violation(text)) {
         engine::Log::Error("Cross-promotion products " + std::string(path) + ": " + *violation);
         return products;
     }
     try {
-        const nlohmann::json json = nlohmann::json::parse(*text);
+        const nlohmann::json json = nlohmann::json::parse(text);
         for (const auto& entry : json.at("products")) {
             ProductVideoAd product;
             product.VideoClip = entry.at("clip").get<std::string>();

@@ -29,6 +29,8 @@ public:
 
     // The products of a products file; none (logged) when it cannot be read.
     static std::vector<ProductVideoAd> LoadProducts(std::string_view path = PRODUCTS);
+    // The same from the list's text; `path` names it in log lines.
+    static std::vector<ProductVideoAd> ParseProducts(std::string_view text, std::string_view path);
 
     static CrossVideoAdController& BuildVideoPanel(engine::Node& parent, std::string_view products = PRODUCTS);
     static CrossScrollAdController& BuildIconList(engine::Node& parent);

@@ -50,7 +50,10 @@ std::optional<pid_t> TemporaryOwner(const std::string& name, const std::string& 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents) {
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    return ReplaceFileAtomically(path, contents);
+}
 
+bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view contents) {
     std::string temporary = path.string() + ".tmp." + std::to_string(::getpid());
     // Never through a link planted on the temporary name.
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);

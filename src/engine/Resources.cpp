@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -36,19 +37,40 @@ bool Resources::IsSafeName(std::string_view name) {
     return true;
 }
 
+namespace {
+
+// `candidate` resolved through every link on its way, when that is a regular file inside the
+// resolved asset root. A link leading out of the root (to /etc/passwd, say) is refused, whatever
+// the resource path looked like.
+std::optional<std::filesystem::path> InsideAssetRoot(const std::filesystem::path& candidate) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(candidate, error)) return std::nullopt;
+    const std::filesystem::path file = std::filesystem::canonical(candidate, error);
+    if (error) return std::nullopt;
+    const std::filesystem::path root = std::filesystem::canonical(Paths::AssetRoot(), error);
+    if (error) return std::nullopt;
+    const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+    if (rootEnd != root.end() || fileAt == file.end()) {
+        Log::Error("Refused resource " + candidate.string() + ": it leads out of the asset root to " + file.string());
+        return std::nullopt;
+    }
+    return file;
+}
+
+}  // namespace
+
 std::optional<std::filesystem::path> Resources::Find(std::string_view path,
                                                      std::initializer_list<std::string_view> extensions) {
     if (!IsSafeResourcePath(path)) {
         Log::Error("Refused resource path \"" + std::string(path) + "\"");
         return std::nullopt;
     }
-    std::filesystem::path base = Paths::AssetRoot() / std::filesystem::path(path);
-    std::error_code error;
-    if (std::filesystem::is_regular_file(base, error)) return base;
+    const std::filesystem::path base = Paths::AssetRoot() / std::filesystem::path(path);
+    if (auto file = InsideAssetRoot(base)) return file;
     for (std::string_view extension : extensions) {
         std::filesystem::path candidate = base;
         candidate += std::string(extension);
-        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+        if (auto file = InsideAssetRoot(candidate)) return file;
     }
     return std::nullopt;
 }

@@ -1,9 +1,9 @@
 #include "engine/ScreenCapture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/Log.h"
+#include "engine/PngFile.h"
 
 namespace engine {
 
@@ -23,8 +23,8 @@ bool WriteRendererPng(SDL_Renderer* renderer, const std::string& path) {
     bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
     if (!ok) {
         Log::Error(std::string("Screenshot: cannot read pixels: ") + SDL_GetError());
-    } else if (IMG_SavePNG(shot, path.c_str()) != 0) {
-        Log::Error("Screenshot: cannot write " + path + ": " + IMG_GetError());
+    } else if (!PngFile::Write(shot, path)) {
+        Log::Error("Screenshot: " + path + " was not written");
         ok = false;
     } else {
         Log::Info("Screenshot written: " + path);

@@ -1,13 +1,10 @@
 #include "platform/JsonLinesWriter.h"
 
-#include <unistd.h>
-
-#include "engine/DataDirectory.h"
 #include "engine/Log.h"
 
 namespace platform {
 
-JsonLinesWriter::JsonLinesWriter(std::filesystem::path path) : _path(std::move(path)), _thread([this] { Run(); }) {}
+JsonLinesWriter::JsonLinesWriter(std::filesystem::path path) : _path(std::move(path)), _file(_path), _thread([this] { Run(); }) {}
 
 JsonLinesWriter::~JsonLinesWriter() {
     {
@@ -51,18 +48,12 @@ void JsonLinesWriter::Run() {
 void JsonLinesWriter::WriteBatch(std::deque<std::string>& batch) {
     std::error_code ignored;
     std::filesystem::create_directories(_path.parent_path(), ignored);
-    auto fail = [&](const std::string& why) {
-        engine::Log::Error("Could not append " + std::to_string(batch.size()) + " line(s) to " + _path.string() + ": " + why);
-    };
-    std::string why;
-    // On this thread a FIFO may block: a reader can follow the lines there.
-    const int fd = engine::OpenDataFileForAppend(_path, why, engine::DataFileStreams::Allow);
-    if (fd < 0) return fail(why);
-    std::string bytes;
-    for (const std::string& line : batch) bytes.append(line).append(1, '\n');
-    const bool written = engine::WriteAll(fd, bytes, why);
-    ::close(fd);
-    if (!written) fail(why);
+    std::string error;
+    const std::size_t stored = _file.Append(batch, error);
+    if (stored < batch.size()) {
+        engine::Log::Error("Could not append " + std::to_string(batch.size() - stored) + " of " + std::to_string(batch.size()) +
+                           " line(s) to " + _path.string() + ": " + error);
+    }
 }
 
 }  // namespace platform

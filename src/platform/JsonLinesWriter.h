@@ -8,11 +8,13 @@
 #include <string>
 #include <thread>
 
+#include "platform/LineFile.h"
+
 namespace platform {
 
 // Appends text lines to one file on a thread of its own, so that callers on the frame thread
-// only pay for a queue push. Lines reach the file in the order they were appended; each line is
-// flushed as written. Destruction writes what is still queued.
+// only pay for a queue push. Lines reach the file in the order they were appended, whole or not at
+// all (LineFile). Destruction writes what is still queued.
 class JsonLinesWriter {
 public:
     explicit JsonLinesWriter(std::filesystem::path path);
@@ -32,6 +34,7 @@ private:
     void WriteBatch(std::deque<std::string>& batch);
 
     std::filesystem::path _path;
+    LineFile _file;  // used on the writer thread only
     std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _written;

@@ -1,6 +1,7 @@
 #include "puzzle/LevelTemplates.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -77,13 +78,15 @@ std::optional<TreeFault> CheckPuzzle(std::unique_ptr<engine::Node>& owner, bool 
     std::optional<TreeFault> fault;
     const DrawRect& rect = *puzzle.GetComponentInChildren<DrawRect>(true);
     const HintPoints& hints = *puzzle.GetComponentInChildren<HintPoints>(true);
-    const engine::Rect r = rect.Transform().rect();
     engine::Vector3 corners[4];
     rect.Transform().GetWorldCorners(corners);
     const std::size_t hintCount = hints.GetNode().ChildCount();
     const Vector2 flat[4] = {{corners[0].x, corners[0].y}, {corners[1].x, corners[1].y}, {corners[2].x, corners[2].y}, {corners[3].x, corners[3].y}};
     target = MyFunc::Bounds(flat);
-    if (!(r.width > 1 && r.height > 1)) {
+    // Measured on the canvas, after every scale between the target and the root: a target scaled
+    // to nothing would make every size share a division by zero.
+    auto side = [](engine::Vector3 a, engine::Vector3 b) { return std::hypot(b.x - a.x, b.y - a.y); };
+    if (!(side(corners[0], corners[1]) > 1 && side(corners[0], corners[3]) > 1)) {
         fault = TreeFault{PathOf(rect.GetNode(), root), "the target rectangle has no area"};
     } else if (!std::all_of(std::begin(corners), std::end(corners), OnCanvas)) {
         fault = TreeFault{PathOf(rect.GetNode(), root), "the target rectangle leaves the 1080 x 1920 canvas"};

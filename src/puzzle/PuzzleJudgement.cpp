@@ -1,11 +1,20 @@
 #include "puzzle/PuzzleJudgement.h"
 
+#include <cmath>
+
 #include "puzzle/MyFunc.h"
 #include "recognition/RecognitionResult.h"
 
 namespace {
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// `part` / `whole`, or 0 where there is no whole to measure against (a target without extent, a
+// drawing without points): a share is always a number, and 0 never passes a threshold above 0.
+float Share(float part, float whole) {
+    const float share = whole > 0 ? part / whole : 0.0f;
+    return std::isfinite(share) ? share : 0.0f;
+}
 
 }  // namespace
 
@@ -57,23 +66,21 @@ PuzzleJudgement PuzzleJudgement::Measure(std::span<const engine::Vector2> drawn,
         if (MyFunc::ContainsPoint(target, point)) ++judgement.insideCount;
     }
     judgement.pointCount = drawn.size();
-    // NaN without points.
-    judgement.pos = static_cast<float>(judgement.insideCount) / static_cast<float>(judgement.pointCount);
+    judgement.pos = Share(static_cast<float>(judgement.insideCount), static_cast<float>(judgement.pointCount));
 
     if (Contains(patternName, "PatternVertical") || Contains(patternName, "PatternI")) {
         judgement.sizeMeasure = SizeMeasure::Vertical;
         judgement.drawnSize = MyFunc::GetSizeLine(drawn, true);
-        judgement.size = judgement.drawnSize / MyFunc::GetSizeLine(target, true);
+        judgement.size = Share(judgement.drawnSize, MyFunc::GetSizeLine(target, true));
     } else if (Contains(patternName, "PatternHorizontal")) {
         judgement.sizeMeasure = SizeMeasure::Horizontal;
         judgement.drawnSize = MyFunc::GetSizeLine(drawn, false);
-        judgement.size = judgement.drawnSize / MyFunc::GetSizeLine(target, false);
+        judgement.size = Share(judgement.drawnSize, MyFunc::GetSizeLine(target, false));
     } else {
         judgement.sizeMeasure = SizeMeasure::Diagonal;
         judgement.drawnSize = MyFunc::GetSizePolygon(drawn);
-        judgement.size = judgement.drawnSize / sizePolygon;
+        judgement.size = Share(judgement.drawnSize, sizePolygon);
     }
-    // Comparisons with NaN are false, so a drawing without points is rejected.
     judgement.accepted = judgement.PosPassed() && judgement.SizePassed();
     return judgement;
 }

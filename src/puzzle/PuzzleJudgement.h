@@ -30,18 +30,19 @@ struct PuzzleJudgement {
     std::string friendlyName;
     float score = 0;
     float scoreThreshold = 0;
-    // Share of drawn points inside the target; NaN for a drawing without points.
-    float pos = std::numeric_limits<float>::quiet_NaN();
+    // Share of drawn points inside the target; 0 for a drawing without points.
+    float pos = 0;
     float posThreshold = 0;
-    // Drawing size relative to the target by `sizeMeasure`, against ScoreSize × MultiScoreSize.
-    float size = std::numeric_limits<float>::quiet_NaN();
+    // Drawing size relative to the target by `sizeMeasure`, against ScoreSize × MultiScoreSize;
+    // 0 against a target without extent. Never NaN or infinite.
+    float size = 0;
     float sizeThreshold = 0;
     SizeMeasure sizeMeasure = SizeMeasure::Diagonal;
     // What the two shares were made of: drawn points inside the target and in all, and the
     // drawing's own extent by `sizeMeasure` (before dividing by the target's).
     std::size_t insideCount = 0;
     std::size_t pointCount = 0;
-    float drawnSize = std::numeric_limits<float>::quiet_NaN();
+    float drawnSize = 0;
 
     bool PosPassed() const { return pos >= posThreshold; }
     bool SizePassed() const { return size >= sizeThreshold; }

@@ -43,6 +43,13 @@ void StoriesController::SetDisable() {
 }
 
 void StoriesController::Manga() {
+    if (!MangaObj) {
+        // No page to show (its layout was refused): the game comes out from under the cover at once.
+        engine::Log::Info("Story: there is no comic page; skipped");
+        SetDisable();
+        if (UIGameController* hud = hub::Hud()) hud->InitBannerAd();
+        return;
+    }
     if (AdController* ads = hub::Ads()) ads->HideBannerAds();
     std::vector<engine::Image*> covers;
     for (const auto& panel : SkeletonFrames) {
@@ -69,6 +76,11 @@ engine::Routine StoriesController::MangaEndRoutine() {
 }
 
 void StoriesController::ShortFilm() {
+    if (!ShortFilmObj) {
+        engine::Log::Info("Story: there is no film; skipped");
+        SetDisable();
+        return;
+    }
     if (AdController* ads = hub::Ads()) ads->HideBannerAds();
     StartRoutine(ShortFilmRoutine());
 }

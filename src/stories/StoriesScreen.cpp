@@ -1,11 +1,8 @@
 #include "stories/StoriesScreen.h"
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/JsonLimits.h"
-#include "engine/JsonNumbers.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
@@ -17,10 +14,9 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Sprite.h"
 #include "stories/StoriesController.h"
+#include "stories/StoryLayout.h"
 
 namespace {
-
-using Json = nlohmann::json;
 
 void Stretch(engine::Node& node) {
     auto& t = node.Transform();
@@ -47,19 +43,6 @@ engine::Image& AddPicture(engine::Node& node, const std::string& sprite) {
     return image;
 }
 
-// A number as a float; beyond float range (1e300) the cast would be undefined behaviour.
-float Float(const Json& value) {
-    const auto number = engine::JsonNumbers::ToFloat(value);
-    if (!number) throw Json::type_error::create(302, "a number outside float range, or not a number", &value);
-    return *number;
-}
-
-engine::Vector2 ReadPair(const Json& json, const char* key, engine::Vector2 fallback = {0, 0}) {
-    if (!json.contains(key)) return fallback;
-    const Json& pair = json.at(key);
-    return {Float(pair.at(0)), Float(pair.at(1))};
-}
-
 // A skeleton graphic playing `animation` (its own start animation when empty), looping.
 engine::SkeletonGraphic& AddSkeleton(engine::Node& node, const std::string& skeleton, const std::string& animation) {
     auto& graphic = node.AddComponent<engine::SkeletonGraphic>();
@@ -72,25 +55,20 @@ engine::SkeletonGraphic& AddSkeleton(engine::Node& node, const std::string& skel
 
 // One comic panel: its clipped frame, the panel's own skeleton, the characters acting in it and,
 // last so that it draws over everything, the black cover.
-engine::SkeletonGraphic& BuildPanel(engine::Node& page, const Json& panel, std::size_t index) {
+engine::SkeletonGraphic& BuildPanel(engine::Node& page, const StoryPanel& panel, std::size_t index) {
     const std::string name = "Panel" + std::to_string(index + 1);
-    const auto& rect = panel.at("rect");
-    const engine::Vector2 size{Float(rect.at(2)), Float(rect.at(3))};
-    const engine::Vector2 centre{Float(rect.at(0)) + size.x / 2, Float(rect.at(1)) + size.y / 2};
-    engine::Node& node = PlaceOnCanvas(page, name, centre, size);
+    engine::Node& node = PlaceOnCanvas(page, name, panel.corner + panel.size * 0.5f, panel.size);
     node.AddComponent<engine::RectMask2D>();
-    auto& graphic = AddSkeleton(node, panel.at("skeleton").get<std::string>(), panel.value("animation", ""));
+    auto& graphic = AddSkeleton(node, panel.skeleton, panel.animation);
 
-    for (const Json& actor : panel.value("characters", Json::array())) {
-        const std::string skeleton = actor.at("skeleton").get<std::string>();
-        engine::Node& character = node.CreateChild(skeleton.substr(skeleton.rfind('/') + 1));
+    for (const StoryCharacter& actor : panel.characters) {
+        engine::Node& character = node.CreateChild(actor.skeleton.substr(actor.skeleton.rfind('/') + 1));
         auto& t = character.Transform();
-        t.anchoredPosition = ReadPair(actor, "at");
+        t.anchoredPosition = actor.at;
         t.sizeDelta = {10, 10};
-        const float scale = actor.contains("scale") ? Float(actor.at("scale")) : 1.0f;
-        t.localScale = {scale, scale, 1};
-        if (actor.value("flip", false)) t.localEulerAngles = {0, 180, 0};
-        AddSkeleton(character, skeleton, actor.value("animation", ""));
+        t.localScale = {actor.scale, actor.scale, 1};
+        if (actor.flip) t.localEulerAngles = {0, 180, 0};
+        AddSkeleton(character, actor.skeleton, actor.animation);
     }
 
     engine::Node& cover = node.CreateChild("Cover");
@@ -99,41 +77,49 @@ engine::SkeletonGraphic& BuildPanel(engine::Node& page, const Json& panel, std::
     return graphic;
 }
 
-void BuildManga(engine::Node& root, StoriesController& story, const Json& manga) {
+void BuildManga(engine::Node& root, StoriesController& story, const StoryManga& manga) {
     engine::Node& page = root.CreateChild("MangaObj");
     Stretch(page);
-    AddPicture(page, manga.value("background", ""));
+    AddPicture(page, manga.background);
     story.MangaObj = &page;
-    const Json& panels = manga.at("panels");
-    for (std::size_t i = 0; i < panels.size(); ++i) story.SkeletonFrames.emplace_back(&BuildPanel(page, panels[i], i));
+    for (std::size_t i = 0; i < manga.panels.size(); ++i) story.SkeletonFrames.emplace_back(&BuildPanel(page, manga.panels[i], i));
 }
 
-void BuildFilm(engine::Node& root, StoriesController& story, const Json& film) {
+void BuildFilm(engine::Node& root, StoriesController& story, const StoryFilm& film) {
     engine::Node& strip = root.CreateChild("ShortFilmObj");
     Stretch(strip);
-    AddPicture(strip, film.value("background", ""));
+    AddPicture(strip, film.background);
     story.ShortFilmObj = &strip;
 
-    const engine::Vector2 size = ReadPair(film, "size", {900, 430});
     engine::Node& points = strip.CreateChild("StartStoryPoints");
     Stretch(points);
     story.StartStoryPoints = &points;
-    const Json& places = film.at("points");
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        PlaceOnCanvas(points, "Point" + std::to_string(i + 1), {Float(places[i].at(0)), Float(places[i].at(1))},
-                      size);
-    }
+    for (std::size_t i = 0; i < film.points.size(); ++i) PlaceOnCanvas(points, "Point" + std::to_string(i + 1), film.points[i], film.size);
 
     // The skeleton waits beside the places; each screen moves it onto its own.
-    engine::Node& screen = PlaceOnCanvas(strip, "StartStorySkeleton", {0, 0}, size);
+    engine::Node& screen = PlaceOnCanvas(strip, "StartStorySkeleton", {0, 0}, film.size);
     screen.AddComponent<engine::RectMask2D>();
-    auto& graphic = AddSkeleton(screen, film.at("skeleton").get<std::string>(), "");
+    auto& graphic = AddSkeleton(screen, film.skeleton, "");
     graphic.startingLoop = false;
     story.StartStorySkeleton = &graphic;
     engine::Node& flash = screen.CreateChild("Flash");
     Stretch(flash);
     AddPicture(flash, "").raycastTarget = false;
     flash.SetActive(false);
+}
+
+// The layout at resource path `layout`; an unreadable or faulty one gives an empty layout (a
+// plain cover and no story), with a log line saying why.
+StoryLayout ReadLayout(std::string_view layout) {
+    auto text = engine::Resources::LoadText(layout);
+    if (!text) return {};
+    std::string error;
+    auto parsed = StoryLayout::Parse(*text, error);
+    if (!parsed) {
+        engine::Log::Error("Story layout " + std::string(layout) + ": " + error + "; the story is skipped");
+        return {};
+    }
+    return std::move(*parsed);
 }
 
 }  // namespace
@@ -146,30 +132,12 @@ StoriesController& StoriesScreen::Build(engine::Scene& scene, std::string_view l
     root.AddComponent<engine::Canvas>().sortingOrder = SORTING_ORDER;
     auto& story = root.AddComponent<StoriesController>();
 
-    Json json;
-    if (auto text = engine::Resources::LoadText(layout)) {
-        // Bounded before parsing: the JSON library copies values recursively.
-        const auto violation = engine::JsonLimits::Violation(*text);
-        if (violation) engine::Log::Error("Story layout " + std::string(layout) + ": " + *violation);
-        if (!violation) json = Json::parse(*text, nullptr, false);
-        if (json.is_discarded() || !json.is_object()) {
-            engine::Log::Error("Story layout " + std::string(layout) + " is not a JSON object");
-            json = Json::object();
-        }
-    } else {
-        json = Json::object();
-    }
-
+    const StoryLayout parts = ReadLayout(layout);
     engine::Node& cover = root.CreateChild("PanelCover");
     Stretch(cover);
-    story.PanelCover = &AddPicture(cover, json.value("cover", ""));
-
-    try {
-        if (json.contains("manga")) BuildManga(root, story, json.at("manga"));
-        if (json.contains("film")) BuildFilm(root, story, json.at("film"));
-    } catch (const Json::exception& error) {
-        engine::Log::Error("Story layout " + std::string(layout) + ": " + error.what());
-    }
+    story.PanelCover = &AddPicture(cover, parts.cover);
+    if (parts.manga) BuildManga(root, story, *parts.manga);
+    if (parts.film) BuildFilm(root, story, *parts.film);
     scene.AddRoot(std::move(tree));
     return story;
 }

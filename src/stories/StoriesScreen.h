@@ -10,8 +10,8 @@ class Scene;
 
 // Builds the story layer from its layout file (assets/stories/layout.json): a canvas above the
 // game with the start-up cover, the comic page and the short film, and the controller wired to
-// them. A layout that cannot be read leaves the parts it names out (logged); the controller then
-// skips what is missing.
+// them. A layout that cannot be read or has any fault (StoryLayout) is logged and leaves only a
+// plain cover; the controller then skips the story and the game goes on.
 class StoriesScreen {
 public:
     static constexpr std::string_view LAYOUT = "stories/layout";

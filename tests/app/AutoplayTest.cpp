@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "TestDirs.h"
+#include "e2e/GameProcess.h"
 #include "engine/Resources.h"
 
 namespace {
@@ -17,9 +19,10 @@ struct BinaryRun {
 };
 
 // The game binary without a display: what it prints and how it exits.
-BinaryRun RunBinary(const std::string& arguments) {
-    std::string command =
-        std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy ") + SKETCHFILL_BINARY + " " + arguments + " 2>/dev/null";
+// `before` comes ahead of the binary on the command line ("timeout -s KILL 120 ").
+BinaryRun RunBinary(const std::string& arguments, const std::string& before = "") {
+    std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy ") + before + SKETCHFILL_BINARY + " " +
+                          arguments + " 2>/dev/null";
     BinaryRun run;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
     char buffer[512];
@@ -85,6 +88,37 @@ TEST(AutoplayTest, WithoutADisplayAndWithoutFlagsTheGamePlaysAFewLevelsAndLeaves
     EXPECT_NE(run.output.find("Level 1 (Level1): won"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Autoplay: 3 of 3 levels won"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "demo.png"));
+}
+
+TEST(AutoplayTest, AnEmptyLevelOrderEndsTheRunInsteadOfReloadingTheComingSoonPicture) {
+    // "level_order": [] plays the coming-soon picture, which has nothing to draw: the autoplay and
+    // the headless demo say so and end, once, rather than skip to it again and again.
+    for (const char* mode : {"--autoplay --fast --levels 3", "--autoplay --levels 2", ""}) {
+        SCOPED_TRACE(mode);
+        test::TempDir dir;
+        std::ofstream(dir.Path() / "remote.json") << R"({"level_order": "[]"})";
+        BinaryRun run = RunBinary(std::string(mode) + " --remote-config " + (dir.Path() / "remote.json").string() + " --data-dir " +
+                                      (dir.Path() / "data").string(),
+                                  "timeout -s KILL 120 ");
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find("Autoplay: 0 of 0 levels won"), std::string::npos) << run.output;
+        const auto log = engine::ReadFileText(dir.Path() / "data" / "sketchfill.log");
+        ASSERT_TRUE(log);
+        EXPECT_NE(log->find("the level order has no playable level"), std::string::npos);
+        std::size_t loads = 0;
+        for (std::size_t at = log->find("has nothing to draw"); at != std::string::npos; at = log->find("has nothing to draw", at + 1)) ++loads;
+        EXPECT_LE(loads, 1u) << *log;
+    }
+}
+
+TEST(AutoplayTest, AFastRunEndsOnAStopRequest) {
+    // The fast loop pumps no window events: a SIGTERM must still end it, well before its hundreds
+    // of levels are played (GameProcess::Stop kills it after 10 s and says so with -1).
+    test::TempDir dir;
+    test::GameProcess game("", dir.Path() / "data", {"--autoplay", "--fast", "--levels", "1000000"});
+    ASSERT_TRUE(game.Started());
+    ASSERT_NE(game.WaitForLog("level_start : {level_name : 3;", 0, 120), std::string::npos);
+    EXPECT_NE(game.Stop(), -1);
 }
 
 }  // namespace

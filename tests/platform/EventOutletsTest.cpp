@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <future>
+#include <iterator>
 
+#include "FileSizeLimit.h"
 #include "FramePump.h"
 #include "OutletLines.h"
 #include "TestDirs.h"
@@ -13,6 +16,7 @@
 #include "engine/WallClock.h"
 #include "platform/FileAnalyticsService.h"
 #include "platform/FileSocialSdk.h"
+#include "platform/JsonLinesWriter.h"
 
 namespace {
 
@@ -128,6 +132,54 @@ TEST_F(EventOutletsTest, LoggingReturnsWhileTheDiskIsStuck) {
     EXPECT_TRUE(returned);
     EXPECT_NE(received.find("\"event\":\"event_0\""), std::string::npos);
     EXPECT_NE(received.find("\"event\":\"event_99\""), std::string::npos);
+}
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(EventOutletsTest, AFullDiskNeverLeavesATornLineToBeGluedToTheNext) {
+    const auto path = _data.Path() / "analytics.jsonl";
+    const std::string first = R"({"event":"first"})";
+    const std::string big = R"({"event":"big","pad":")" + std::string(200, 'x') + "\"}";
+    const std::string after = R"({"event":"after"})";
+    platform::JsonLinesWriter writer(path);
+    writer.Append(first);
+    writer.Flush();
+    {
+        // Room for a part of a line only.
+        test::FileSizeLimit full(first.size() + 1 + 10);
+        writer.Append(big);
+        writer.Append(after);
+        writer.Flush();
+        EXPECT_EQ(FileText(path), first + "\n");
+    }
+    EXPECT_TRUE(engine::Log::RecentContains("Could not append"));
+    writer.Append(after);
+    writer.Flush();
+    EXPECT_EQ(FileText(path), first + "\n" + after + "\n");
+}
+
+TEST_F(EventOutletsTest, ATornLastLineFromAnEarlierRunIsRemovedBeforeTheFirstAppend) {
+    const auto path = _data.Path() / "analytics.jsonl";
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"{\"event\":\"a\"}\n{\"event\":\"b", "{\"event\":\"a\"}\n{\"event\":\"c\"}\n"},
+        {"{\"event\":\"b", "{\"event\":\"c\"}\n"},
+        {"{\"event\":\"a\"}\n", "{\"event\":\"a\"}\n{\"event\":\"c\"}\n"},
+        {"", "{\"event\":\"c\"}\n"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.before;
+        {
+            platform::JsonLinesWriter writer(path);
+            writer.Append(R"({"event":"c"})");
+        }
+        EXPECT_EQ(FileText(path), c.after) << c.before;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "puzzle/HintObject.h"
 #include "puzzle/PerfectGuy.h"
 #include "puzzle/PuzzleEnviroment.h"
+#include "puzzle/PuzzleJudgement.h"
 #include "puzzle/PuzzleObject.h"
 #include "puzzle/RecognitionExplainer.h"
 #include "puzzle/SkeletonSprite.h"
@@ -270,10 +271,33 @@ TEST_F(GameControllerTest, MeasuresAndTheirBoundaries) {
     EXPECT_TRUE(controller.Measure(stroke, "PatternVertical").accepted);
     EXPECT_FALSE(controller.Measure(stroke, "PatternCircle").accepted);  // about 0.28 < 0.3
 
-    // A drawing without points has no position share and is rejected.
+    // A drawing without points has nothing inside the target and is rejected.
     const PuzzleJudgement empty = controller.Measure({}, "PatternCircle");
-    EXPECT_TRUE(std::isnan(empty.pos));
+    EXPECT_EQ(empty.pos, 0.0f);
     EXPECT_FALSE(empty.accepted);
+}
+
+TEST(PuzzleJudgementTest, ATargetWithoutExtentGivesFiniteMeasuresAndRejects) {
+    // A target collapsed to a point or a line: no share may be NaN or infinite, none passes.
+    const std::vector<Vector2> point(4, Vector2{0.5f, 0.5f});
+    const std::vector<Vector2> line{{0.2f, 0.5f}, {0.8f, 0.5f}, {0.8f, 0.5f}, {0.2f, 0.5f}};
+    const std::vector<Vector2> drawn{{0.5f, 0.4f}, {0.5f, 0.6f}, {0.6f, 0.6f}};
+    const std::vector<Vector2> dot{{0.5f, 0.5f}};
+    struct Case {
+        const std::vector<Vector2>* target;
+        float diagonal;
+        const std::vector<Vector2>* drawing;
+        const char* pattern;
+    } cases[] = {
+        {&point, 0, &drawn, "PatternCircle"},      {&point, 0, &drawn, "PatternVertical"}, {&line, 0.6f, &drawn, "PatternVertical"},
+        {&point, 0, &dot, "PatternHorizontal"},    {&point, 0, &dot, "PatternCircle"},     {&line, 0.6f, &dot, "PatternVertical"},
+    };
+    for (const Case& c : cases) {
+        const PuzzleJudgement j = PuzzleJudgement::Measure(*c.drawing, *c.target, c.diagonal, c.pattern, 0.1f, 0.1f);
+        EXPECT_TRUE(std::isfinite(j.pos) && std::isfinite(j.size) && std::isfinite(j.drawnSize)) << c.pattern << " " << j.size;
+        EXPECT_FALSE(j.SizePassed()) << c.pattern;
+        EXPECT_FALSE(j.accepted) << c.pattern;
+    }
 }
 
 TEST_F(GameControllerTest, ComingSoonEntryCannotBeDrawnOn) {

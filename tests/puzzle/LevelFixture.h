@@ -41,10 +41,10 @@ protected:
         const fs::path source = fs::path(SKETCHFILL_SOURCE_DIR) / "assets";
         assets = dir.Path() / "assets";
         fs::create_directories(assets / "Prefabs/LevelPuzzle");
-        for (const char* shared : {"patterns", "skeletons", "art", "Audios"}) fs::create_directory_symlink(source / shared, assets / shared);
+        for (const char* shared : {"patterns", "skeletons", "art", "Audios"}) test::ShareAssets(source / shared, assets / shared);
         const fs::path fixtures = fs::path(SKETCHFILL_SOURCE_DIR) / "tests/puzzle/fixtures";
         fs::copy(fixtures, assets / "Prefabs/LevelPuzzle", fs::copy_options::recursive);
-        fs::create_directory_symlink(source / "Prefabs/LevelPuzzle/Art", assets / "Prefabs/LevelPuzzle/Art");
+        test::ShareAssets(source / "Prefabs/LevelPuzzle/Art", assets / "Prefabs/LevelPuzzle/Art");
         engine::Paths::SetAssetRoot(assets);
         world = std::make_unique<engine::World>();
         events = std::make_unique<engine::EventSystem>(*world);

@@ -60,6 +60,10 @@ const RuleCase RULE_CASES[] = {
      "0 HintPoints below the PuzzleObject"},
     {"TargetOffCanvas", R"("Target": {"rect": {"position": [2000, 960]}})", "(tree) Street/Target: the target rectangle leaves the"},
     {"FlatTarget", R"("Target": {"rect": {"size": [300, 0]}})", "the target rectangle has no area"},
+    // The area that counts is the one on the canvas, after every scale on the way there.
+    {"TargetScaledToNothing", R"("Target": {"rect": {"scale": [0, 0]}})", "the target rectangle has no area"},
+    {"TargetScaledFlat", R"("Target": {"rect": {"scale": [1, 0.001]}})", "the target rectangle has no area"},
+    {"RootScaledToNothing", R"("": {"rect": {"scale": [0, 0]}})", "the target rectangle has no area"},
     {"HintOffCanvas", R"("Hint": {"components": [{"type": "HintPoints", "points": [[540, 900], [540, 5000]]}]})",
      "(tree) Street/Hint/P2: a hint way-point lies off"},
     {"ZeroSizeFactor", R"("": {"components": [{"type": "PuzzleObject", "MultiScoreSize": 0}]})", "MultiScoreSize: out of range"},

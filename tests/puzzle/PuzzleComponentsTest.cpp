@@ -125,6 +125,27 @@ TEST_F(PuzzleComponentsTest, DrawRectCornersFollowTheRectanglesOwnFrame) {
     EXPECT_FALSE(root.ActiveSelf());  // hidden in play
 }
 
+TEST_F(PuzzleComponentsTest, ResultTransformEntriesAreCheckedLikeAnyField) {
+    // An entry carrying the loader's own bookkeeping names, or a wrong field, is refused with its
+    // place, never read as bookkeeping.
+    const struct {
+        const char* entry;
+        const char* where;
+    } cases[] = {
+        {R"({"$at": {"sources": []}, "sources": 5, "transform": "M"})", "/root/components/0/resultTransforms/0/$at"},
+        {R"({"$file": 5, "sources": "A", "transform": "M"})", "/root/components/0/resultTransforms/0/$file"},
+        {R"({"sources": 5, "transform": "M"})", "/root/components/0/resultTransforms/0/sources"},
+    };
+    for (const auto& c : cases) {
+        auto built = engine::TemplateLoader::BuildText(
+            std::string(R"({"root": {"name": "P", "components": [{"type": "PuzzleObject", "resultTransforms": [)") + c.entry +
+                R"(]}], "children": [{"name": "A"}, {"name": "M"}]}})",
+            "t.json");
+        EXPECT_FALSE(built.root) << c.entry;
+        EXPECT_NE(built.error.find(std::string("Template t.json: ") + c.where + ": "), std::string::npos) << built.error;
+    }
+}
+
 TEST_F(PuzzleComponentsTest, TutorialHandLoopsBackThroughTheWayPoints) {
     engine::Node& node = ui.Box("Tutorial", {0, 0, 1080, 1920});
     engine::Node& hand = node.CreateChild("Hand");

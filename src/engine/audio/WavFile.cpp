@@ -1,7 +1,8 @@
 #include "engine/audio/WavFile.h"
 
 #include <cstring>
-#include <fstream>
+
+#include "engine/OutputFile.h"
 
 namespace engine {
 namespace {
@@ -53,9 +54,7 @@ std::vector<std::uint8_t> WavFile::Encode(const PcmSound& sound) {
 
 bool WavFile::Write(const std::filesystem::path& file, const PcmSound& sound) {
     std::vector<std::uint8_t> bytes = Encode(sound);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out.flush());
+    return WriteOutputFile(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::optional<PcmSound> WavFile::Decode(const std::vector<std::uint8_t>& bytes) {

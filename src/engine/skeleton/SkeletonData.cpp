@@ -95,7 +95,8 @@ SkeletonData SkeletonData::Parse(std::string_view text, std::string_view partFol
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
+        // Also a number beyond any double (out_of_range), not only malformed text.
         throw SkeletonFormatError(std::string("not JSON: ") + error.what());
     }
     if (!root.is_object()) throw SkeletonFormatError("the top level is an object");

@@ -50,13 +50,18 @@ std::pair<std::string, std::string> TemplateBuild::Where(const nlohmann::ordered
         const std::string_view field = key.substr(0, key.find('/'));
         const std::string_view rest = key.substr(field.size());
         if (auto at = object.find("$at"); at != object.end()) {
-            if (auto set = at->find(std::string(field)); set != at->end()) {
+            auto set = at->find(std::string(field));
+            if (set != at->end() && set->is_array() && set->size() == 2 && (*set)[0].is_string() && (*set)[1].is_string()) {
                 return {(*set)[0].get<std::string>(), (*set)[1].get<std::string>() + std::string(rest)};
             }
         }
     }
-    std::string file = object.value("$file", std::string("?"));
-    std::string pointer = object.value("$ptr", std::string());
+    auto text = [&](const char* key, const char* fallback) {
+        auto found = object.find(key);
+        return found != object.end() && found->is_string() ? found->get<std::string>() : std::string(fallback);
+    };
+    std::string file = text("$file", "?");
+    std::string pointer = text("$ptr", "");
     if (!key.empty()) pointer += "/" + std::string(key);
     return {file, pointer.empty() ? std::string("/") : pointer};
 }

@@ -33,6 +33,24 @@ struct Resolved {
     throw TemplateError(file, pointer.empty() ? "/" : pointer, reason);
 }
 
+// Members whose names start with "$" are the loader's own bookkeeping (where each value came
+// from); none may come from a file, at any depth, or it would be taken for bookkeeping.
+void RefuseBookkeepingNames(const Json& document, const std::string& file) {
+    std::vector<std::pair<const Json*, std::string>> pending{{&document, ""}};
+    while (!pending.empty()) {
+        auto [value, pointer] = std::move(pending.back());
+        pending.pop_back();
+        if (value->is_object()) {
+            for (const auto& [key, member] : value->items()) {
+                if (key.starts_with('$')) Fail(file, pointer + "/" + key, "unknown field");
+                pending.emplace_back(&member, pointer + "/" + key);
+            }
+        } else if (value->is_array()) {
+            for (std::size_t i = 0; i < value->size(); ++i) pending.emplace_back(&(*value)[i], pointer + "/" + std::to_string(i));
+        }
+    }
+}
+
 Json ParseDocument(std::string_view text, const std::string& file) {
     if (auto violation = JsonLimits::Violation(text, {TemplateLoader::MAX_FILE_BYTES, TemplateLoader::MAX_JSON_DEPTH})) {
         Fail(file, "", *violation);
@@ -40,6 +58,7 @@ Json ParseDocument(std::string_view text, const std::string& file) {
     Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded()) Fail(file, "", "not valid JSON");
     if (!document.is_object()) Fail(file, "", "expected an object");
+    RefuseBookkeepingNames(document, file);
     return document;
 }
 
@@ -68,9 +87,6 @@ void AnnotateComponents(Json& components, const std::string& file, const std::st
         if (type == component.end() || !type->is_string()) Fail(file, at + "/type", "expected a component type name");
         if (TemplateRegistry::Find(type->get<std::string>()) == nullptr) {
             Fail(file, at + "/type", "unknown component type \"" + type->get<std::string>() + "\"");
-        }
-        for (const auto& [key, value] : component.items()) {
-            if (key.starts_with('$')) Fail(file, at + "/" + key, "unknown field");
         }
         Locate(component, file, at);
     }
@@ -221,7 +237,8 @@ Json ReadResource(std::string_view path, const std::string& citedFile, const std
     return ParseDocument(*text, FileLabel(path));
 }
 
-Resolved ResolveDocument(Json document, const std::string& file, std::vector<std::string>& chain) {
+// `chain` holds the templates on the way here (for cycles), `bases` how many of them are bases.
+Resolved ResolveDocument(Json document, const std::string& file, std::vector<std::string>& chain, int bases) {
     CheckKeys(document, {"format", "base", "palette", "root", "overrides"}, file, "");
     if (auto format = document.find("format"); format != document.end() && *format != 1) {
         Fail(file, "/format", "unsupported format (only 1 is known)");
@@ -236,11 +253,11 @@ Resolved ResolveDocument(Json document, const std::string& file, std::vector<std
         if (std::find(chain.begin(), chain.end(), basePath) != chain.end()) {
             Fail(file, "/base", "base templates form a cycle through \"" + basePath + "\"");
         }
-        if (static_cast<int>(chain.size()) >= TemplateLoader::MAX_BASE_CHAIN) {
+        if (bases >= TemplateLoader::MAX_BASE_CHAIN) {
             Fail(file, "/base", "more than " + std::to_string(TemplateLoader::MAX_BASE_CHAIN) + " base templates in a chain");
         }
         chain.push_back(basePath);
-        resolved = ResolveDocument(ReadResource(basePath, file, "/base"), FileLabel(basePath), chain);
+        resolved = ResolveDocument(ReadResource(basePath, file, "/base"), FileLabel(basePath), chain, bases + 1);
     } else {
         if (root == document.end()) Fail(file, "/root", "required (or a base)");
         resolved.root = std::move(*root);
@@ -381,14 +398,14 @@ TemplateLoader::Built TemplateLoader::Build(std::string_view path) {
     const std::string file = FileLabel(path);
     return Guarded(file, [&] {
         std::vector<std::string> chain{std::string(path)};
-        return BuildResolved(ResolveDocument(ReadResource(path, file, ""), file, chain));
+        return BuildResolved(ResolveDocument(ReadResource(path, file, ""), file, chain, 0));
     });
 }
 
 TemplateLoader::Built TemplateLoader::BuildText(std::string_view text, const std::string& name) {
     return Guarded(name, [&] {
         std::vector<std::string> chain;
-        return BuildResolved(ResolveDocument(ParseDocument(text, name), name, chain));
+        return BuildResolved(ResolveDocument(ParseDocument(text, name), name, chain, 0));
     });
 }
 
@@ -396,7 +413,7 @@ TemplateLoader::Loaded TemplateLoader::Load(std::string_view path) {
     const std::string file = FileLabel(path);
     return Guarded(file, [&]() -> Loaded {
         std::vector<std::string> chain{std::string(path)};
-        auto resolved = std::make_shared<const Resolved>(ResolveDocument(ReadResource(path, file, ""), file, chain));
+        auto resolved = std::make_shared<const Resolved>(ResolveDocument(ReadResource(path, file, ""), file, chain, 0));
         // Built once now to validate; the first instantiation takes that tree.
         auto first = std::make_shared<std::unique_ptr<Node>>(BuildResolved(*resolved).root);
         Prefab prefab = [resolved, first, file]() -> std::unique_ptr<Node> {

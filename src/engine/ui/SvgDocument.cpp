@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -83,8 +84,11 @@ int CountElements(const std::string& text, int stopAfter) {
     return count;
 }
 
+// Whole pixels as text; a declared size may be far beyond any integer type (a view box of 1e32).
 std::string Size(Vector2 size) {
-    return std::to_string(static_cast<long long>(std::ceil(size.x))) + "x" + std::to_string(static_cast<long long>(std::ceil(size.y)));
+    char text[96];
+    std::snprintf(text, sizeof text, "%.0fx%.0f", std::ceil(static_cast<double>(size.x)), std::ceil(static_cast<double>(size.y)));
+    return text;
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 #include <gif_lib.h>
 
 #include <array>
-#include <fstream>
 #include <memory>
+
+#include "engine/OutputFile.h"
 
 namespace engine {
 namespace {
@@ -75,9 +76,7 @@ bool GifWriter::Write(const std::filesystem::path& file, int width, int height, 
                       const std::vector<Frame>& frames) {
     const std::vector<std::uint8_t> bytes = Encode(width, height, palette, frames);
     if (bytes.empty()) return false;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out.flush());
+    return WriteOutputFile(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 int GifWriter::WriteRgb(const std::filesystem::path& file, int width, int height,

@@ -128,6 +128,7 @@ TEST(SkeletonAnimationTest, MalformedDataIsRejectedWithAReason) {
     };
     const Case cases[] = {
         {"{", "not JSON"},
+        {R"({"name": 9E99999, "bones": [{"name": "a"}]})", "not JSON"},  // a number no double holds
         {R"({"bones": []})", "bones"},
         {R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})", "earlier bone"},
         {R"({"bones": [{"name": "a"}, {"name": "a"}]})", "duplicate"},

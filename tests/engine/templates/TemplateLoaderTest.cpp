@@ -26,7 +26,7 @@ protected:
         engine::Log::SetEchoToStderr(false);
         namespace fs = std::filesystem;
         const fs::path source = fs::path(SKETCHFILL_SOURCE_DIR) / "assets";
-        for (const char* shared : {"skeletons", "art", "patterns"}) fs::create_directory_symlink(source / shared, dir.Path() / shared);
+        for (const char* shared : {"skeletons", "art", "patterns"}) test::ShareAssets(source / shared, dir.Path() / shared);
         engine::Paths::SetAssetRoot(dir.Path());
     }
     void TearDown() override {
@@ -164,6 +164,25 @@ const BadCase BAD_CASES[] = {
     {"UnsafeBase", R"({"base": "../outside"})", "/base", "unsafe resource path"},
     {"Format2", R"({"format": 2, "root": {"name": "R"}})", "/format", "unsupported format"},
     {"DeepJson", std::string(100, '[') + std::string(100, ']'), "/", "nested deeper than 64"},
+    // Members named "$..." mean nothing in a template file, wherever they stand.
+    {"DollarInRect", R"({"root": {"name": "R", "rect": {"$at": {"size": []}, "size": 1}}})", "/root/rect/$at", "unknown field"},
+    {"DollarInOverrideRect",
+     R"({"root": {"name": "R", "children": [{"name": "A"}]}, "overrides": {"A": {"rect": {"$at": {"size": []}, "size": 1}}}})",
+     "/overrides/A/rect/$at", "unknown field"},
+    {"DollarFileInOverrideRect", R"({"root": {"name": "R"}, "overrides": {"": {"rect": {"$file": 5}}}})", "/overrides//rect/$file",
+     "unknown field"},
+    {"DollarInListEntry",
+     Node(R"({"type": "Image", "recolor": {"$at": {"recolor": []}}})"), "/root/components/0/recolor/$at", "unknown field"},
+    {"DollarInPalette", R"({"palette": {"$ptr": "#ffffff"}, "root": {"name": "R"}})", "/palette/$ptr", "unknown field"},
+    // Every member of an override is held to the same rules as in the tree.
+    {"OverrideRectUnknownKey", R"({"root": {"name": "R", "children": [{"name": "A"}]}, "overrides": {"A": {"rect": {"sise": [1, 1]}}}})",
+     "/overrides/A/rect/sise", "unknown field"},
+    {"OverrideRectBadSize", R"({"root": {"name": "R", "children": [{"name": "A"}]}, "overrides": {"A": {"rect": {"size": []}}}})",
+     "/overrides/A/rect/size", "expected [x, y]"},
+    {"OverrideActiveNotBool", R"({"root": {"name": "R", "children": [{"name": "A"}]}, "overrides": {"A": {"active": 1}}})",
+     "/overrides/A/active", "expected true or false"},
+    {"OverrideComponentWithoutType", R"({"root": {"name": "R"}, "overrides": {"": {"components": [{"color": "#ffffff"}]}}})",
+     "/overrides//components/0/type", "expected a component type name"},
 };
 
 TEST_P(BadTemplateTest, IsRefusedWithFilePointerAndReason) {
@@ -189,6 +208,20 @@ TEST_F(TemplateLoaderTest, BaseCyclesAndOverrideFaultsNameTheirOwnFile) {
     auto wrong = TemplateLoader::Build("Prefabs/Child");
     EXPECT_FALSE(wrong.root);
     EXPECT_NE(wrong.error.find("Template Prefabs/Child.json: /overrides/A/components/0/color: "), std::string::npos) << wrong.error;
+}
+
+TEST_F(TemplateLoaderTest, AChainOfEightBasesLoadsAndANinthIsRefused) {
+    // B0 has the tree; Bn starts from B(n-1), so Bn stands on n bases.
+    Write("Prefabs/B0", R"({"root": {"name": "R"}})");
+    for (int n = 1; n <= 9; ++n) Write("Prefabs/B" + std::to_string(n), R"({"base": "Prefabs/B)" + std::to_string(n - 1) + "\"}");
+    EXPECT_TRUE(TemplateLoader::Build("Prefabs/B8").root) << TemplateLoader::Build("Prefabs/B8").error;
+    EXPECT_TRUE(TemplateLoader::BuildText(R"({"base": "Prefabs/B7"})", "text.json").root);
+    auto expectRefused = [](const TemplateLoader::Built& refused) {
+        EXPECT_FALSE(refused.root);
+        EXPECT_NE(refused.error.find("more than 8 base templates"), std::string::npos) << refused.error;
+    };
+    expectRefused(TemplateLoader::Build("Prefabs/B9"));
+    expectRefused(TemplateLoader::BuildText(R"({"base": "Prefabs/B8"})", "text.json"));
 }
 
 TEST_F(TemplateLoaderTest, OversizedAndOverfullTemplatesAreRefusedWithoutExhaustingAnything) {

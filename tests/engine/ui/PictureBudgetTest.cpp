@@ -33,6 +33,7 @@ TEST(PictureBudget, HugeDeclaredSizesAreClampedAndRastersStayWithinTheBudget) {
         {Svg("width='20000mm' height='20000mm' viewBox='0 0 10 10'"), {4096, 4096}},
         {Svg("width='250in' height='125in' viewBox='0 0 10 5'"), {4096, 2048}},
         {Svg("width='3cm' height='6cm'"), {114, 227}},
+        {Svg("viewBox='0 0 1e32 1e32'"), {4096, 4096}},  // beyond any integer, said in the log all the same
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.svg);
@@ -47,6 +48,8 @@ TEST(PictureBudget, HugeDeclaredSizesAreClampedAndRastersStayWithinTheBudget) {
         EXPECT_LE(Pixels(raster), PictureBudget::RASTER_PIXELS);
     }
     EXPECT_TRUE(engine::Log::RecentContains("declares 75591x75591 px, more than 4096 a side; taken as 4096x4096"));
+    // The float 1e32 in whole pixels, not what casting it to an integer type would make of it.
+    EXPECT_TRUE(engine::Log::RecentContains("declares 100000003318135351409612647563264x100000003318135351409612647563264 px"));
 }
 
 TEST(PictureBudget, PicturesPastTheBudgetAreRefusedWithAReason) {

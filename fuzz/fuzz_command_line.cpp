@@ -1,0 +1,68 @@
+// The game's command line and the dates it takes: the input, split at newlines, as the words after
+// the program name; each word is also read as an ISO date-time. A parse either succeeds or throws
+// CLI11's own error; an accepted date lies in the years and offsets the clock takes, and printed
+// with its offset it reads back as the same moment. Words are kept to plain names (no "/"), and
+// the folder --data-dir makes is always the scratch folder.
+#include <chrono>
+#include <cstdlib>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "FuzzSetup.h"
+#include "app/CommandLine.h"
+#include "engine/WallClock.h"
+#include "platform/TimeText.h"
+
+namespace {
+
+void CheckDate(const std::string& word) {
+    const auto parsed = engine::WallClock::ParseIso(word);
+    if (!parsed) return;
+    using namespace std::chrono;
+    const int year = static_cast<int>(year_month_day(floor<days>(parsed->Local())).year());
+    if (year < engine::WallClock::MIN_YEAR || year > engine::WallClock::MAX_YEAR) __builtin_trap();
+    if (std::abs(parsed->utcOffset.count()) > engine::WallClock::MAX_OFFSET_MINUTES) __builtin_trap();
+    // Printed with its offset and read again: the same moment, to the millisecond.
+    const auto again = engine::WallClock::ParseIso(platform::FormatIsoLocal(*parsed));
+    if (!again || floor<milliseconds>(again->instant) != floor<milliseconds>(parsed->instant)) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    QuietLog();
+    std::vector<std::string> words{"sketchfill"};
+    std::string word;
+    for (char c : FuzzText(data, size)) {
+        if (c == '\n') {
+            words.push_back(std::move(word));
+            word.clear();
+        } else {
+            word += c == '/' ? '_' : c;
+        }
+        if (words.size() > 64) return 0;
+    }
+    words.push_back(std::move(word));
+    for (std::size_t i = 1; i < words.size(); ++i) CheckDate(words[i]);
+    // --data-dir makes its folder while parsing: it may only ever name the scratch folder.
+    const std::string dataDir = (ScratchFolder() / "data").string();
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (words[i] == "--data-dir" && i + 1 < words.size()) words[i + 1] = dataDir;
+        if (words[i].starts_with("--data-dir=")) words[i] = "--data-dir=" + dataDir;
+    }
+
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    CLI::App cli{"fuzz"};
+    app::GameOptions options;
+    app::AddGameOptions(cli, options);
+    try {
+        cli.parse(static_cast<int>(argv.size()), argv.data());
+    } catch (const CLI::Error&) {
+        return 0;
+    }
+    if (options.frames < 0 || !(options.seconds >= 0)) __builtin_trap();  // the checks held
+    return 0;
+}
