@@ -48,7 +48,8 @@ bool SimulatedFullScreenAd::Show(Events events) {
         if (auto live = weakBackend.lock()) live->Post(live->EventDelay(), std::move(event));
     };
     FullScreenAdOverlay::Present(
-        *world, spec,
+        *world,
+        spec,
         [raise, earned = events.earned] {
             raise([earned] {
                 if (earned) earned(AdReward{});
