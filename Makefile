@@ -11,16 +11,20 @@ deps:
 configure: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
 
+# Everything: the game, the tests and the benchmarks.
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The game alone: the tests and the benchmarks build under `make test` and `make bench`.
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target sketchfill
 	./$(BUILD_DIR)/sketchfill $(ARGS)
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
-bench: build
+bench: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target sketchfill sketchfill_bench
 	./$(BUILD_DIR)/sketchfill_bench
 
 # Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS on its seed corpus

@@ -96,7 +96,8 @@ private:
 // The arguments of a game that plays by itself over `dataDir` as fast as it can (`levels` 0: on
 // and on).
 inline std::vector<std::string> SelfPlaying(const std::filesystem::path& dataDir, int levels = 0) {
-    std::vector<std::string> args{"--autoplay", "--fast", "--data-dir", dataDir.string()};
+    // --verbose: the tests wait for debug lines, which the terminal shows only then.
+    std::vector<std::string> args{"--autoplay", "--fast", "--verbose", "--data-dir", dataDir.string()};
     if (levels > 0) args.insert(args.end(), {"--levels", std::to_string(levels)});
     return args;
 }

@@ -175,7 +175,9 @@ void AdController::HandleLoadRewardAdsSuccess() {
     }
 }
 
-void AdController::HandleLoadRewardAdsFail() {
+void AdController::HandleLoadRewardAdsFail(bool rewardedInterstitial) {
+    // A failure of the other format (an older request) says nothing of the load the flow waits for.
+    if (IsWaitLoadDoneAndShowReward && RewardCloseCallback && rewardedInterstitial != _isUseRewardInter) return;
     StopLoadingWatchRewardAd();
     if (IsWaitLoadDoneAndShowReward && RewardCloseCallback) {
         IsWaitLoadDoneAndShowReward = false;

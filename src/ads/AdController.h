@@ -30,7 +30,8 @@ public:
     void LoadRewardAds();
     void ShowRewardAds(std::function<void()> closeCallback);
     void HandleLoadRewardAdsSuccess();
-    void HandleLoadRewardAdsFail();
+    // `rewardedInterstitial`: which format's load failed (after its one retry).
+    void HandleLoadRewardAdsFail(bool rewardedInterstitial);
     void SetResetWaitShowReward();
     void LoadBannerBotWhenLoadSceneGameDone();
     void ShowBannerAds();

@@ -273,7 +273,7 @@ void AdNetworkController::HandleRewardedAdLoaded() {
 
 void AdNetworkController::HandleRewardedAdFailedToLoad() {
     if (_loadOneTimeWhenFailRewardAd) {
-        if (AdController* orchestration = Orchestration()) orchestration->HandleLoadRewardAdsFail();
+        if (AdController* orchestration = Orchestration()) orchestration->HandleLoadRewardAdsFail(false);
     } else {
         RequestAndLoadRewardedAd();
         _loadOneTimeWhenFailRewardAd = true;
@@ -341,7 +341,7 @@ void AdNetworkController::HandleRewardInterLoadFailed(const std::string& error) 
     engine::Log::Debug("RewardedInterstitialAd load failed, error: " + error);
     _rewardedInterstitialAd->IsLoaded = false;
     if (_loadOneTimeWhenFailRewardInter) {
-        if (AdController* orchestration = Orchestration()) orchestration->HandleLoadRewardAdsFail();
+        if (AdController* orchestration = Orchestration()) orchestration->HandleLoadRewardAdsFail(true);
     } else {
         RequestAndLoadRewardedInterstitialAd();
         _loadOneTimeWhenFailRewardInter = true;

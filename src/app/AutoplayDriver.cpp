@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ConfigGame.h"
 #include "core/Hub.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -9,9 +10,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "levels/LevelSceneManager.h"
+#include "levels/PlayAgain.h"
 #include "platform/FullScreenAdOverlay.h"
 #include "platform/ProcessStats.h"
 #include "puzzle/GameController.h"
+#include "puzzle/LevelTemplates.h"
 #include "puzzle/PuzzleJudgement.h"
 #include "puzzle/PuzzleObject.h"
 #include "recognition/DrawDetector.h"
@@ -51,6 +54,13 @@ void AutoplayDriver::Tap(engine::Vector3 at) {
 bool AutoplayDriver::AnswerPopup() {
     // A full-screen ad: closed as soon as it offers its close button.
     if (auto* ad = _world.FindObjectOfType<platform::FullScreenAdOverlay>()) {
+        if (ad != _adCounted.Get()) {
+            _adCounted = ad;
+            const auto& spec = ad->GetSpec();
+            ++_report.adsShown[spec.isRewardedInterstitial ? "rewarded_interstitial"
+                               : spec.isRewarded           ? "rewarded"
+                                                           : "interstitial"];
+        }
         if (ad->IsCloseShown() && ad->CloseButton() != nullptr && _world.Now() >= _nextPopupTap) {
             _nextPopupTap = _world.Now() + POPUP_TAP_SECONDS;
             engine::Log::Info("Autoplay: closing the ad");
@@ -87,7 +97,10 @@ void AutoplayDriver::Step() {
 
 void AutoplayDriver::WaitForLevel() {
     GameController* controller = _world.FindObjectOfType<GameController>();
+    LevelSceneManager* flow = hub::LevelFlow();
+    const std::string scene = _world.ActiveScene().Name();
     if (controller != nullptr && controller->IsPlaying() && controller->DrawDetector) {
+        if (!ReportLevelsSkippedByTheFlow()) return;
         DrawDetector& surface = *controller->DrawDetector;
         if (surface.IsCanDraw() && surface.recognizer) {
             // Whatever still covers the picture (the start-up cover, a fade) would take the press.
@@ -95,13 +108,14 @@ void AutoplayDriver::WaitForLevel() {
             return;
         }
         if (!surface.IsCanDraw()) {
-            // The coming-soon entry: nothing to draw.
-            if (_settings.levels == 0) {
-                engine::Log::Info("Autoplay: reached " + _world.ActiveScene().Name() + "; done");
-                _phase = Phase::Done;
-            } else {
-                engine::Log::Info("Autoplay: " + _world.ActiveScene().Name() + " has nothing to draw; skipping ahead");
-                SkipAhead();
+            const int index = flow != nullptr ? flow->CurrentLevel() : 0;
+            const bool comingSoon = scene == COMING_SOON_SCENE || (flow != nullptr && index >= flow->GetNumLevel() - 1);
+            if (!comingSoon) {
+                // A level of the order that takes no drawing is broken, not the end.
+                _expectedIndex = index + 1;
+                if (ReportUnplayed(index + 1, scene, "broken", "it takes no drawing")) SkipAhead();
+            } else if (controller != _ending.Get()) {
+                ReachEnding(*controller);
             }
             return;
         }
@@ -110,9 +124,66 @@ void AutoplayDriver::WaitForLevel() {
     // clock goes.
     double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - _loadRequested).count();
     if (waited > _settings.levelTimeoutSeconds && _world.Now() - _phaseStartTime > _settings.levelTimeoutSeconds) {
-        engine::Log::Error("Autoplay: no playable level appeared; stopping");
+        const int number = flow != nullptr ? flow->CurrentLevel() + 1 : 0;
+        ReportUnplayed(number, scene, "timed out", "no playable level appeared");
         _phase = Phase::Done;
     }
+}
+
+bool AutoplayDriver::ReportUnplayed(int number, const std::string& name, const std::string& outcome,
+                                    const std::string& why) {
+    engine::Log::Error("Autoplay: level " + std::to_string(number) + " (" + name + ") cannot be played: " + why);
+    AutoplayReport::Level level;
+    level.number = number;
+    level.name = name;
+    level.outcome = outcome;
+    level.residentKb = platform::ProcessStats::ResidentKb();
+    _report.FinishLevel(level);
+    if (OnLevelDone) OnLevelDone(_report.levels.back());
+    ++_played;
+    if (_settings.levels > 0 && _played >= _settings.levels) _phase = Phase::Done;
+    return _phase != Phase::Done;
+}
+
+bool AutoplayDriver::ReportLevelsSkippedByTheFlow() {
+    LevelSceneManager* flow = hub::LevelFlow();
+    if (flow == nullptr) return true;
+    const int index = flow->CurrentLevel();
+    const auto& order = ConfigGame::LevelOrderList;
+    // Only a step forward counts: after the last level the order starts again.
+    for (int skipped = std::max(_expectedIndex, 0); _expectedIndex >= 0 && skipped < index; ++skipped) {
+        const std::string name = skipped < static_cast<int>(order.size()) ? order[static_cast<std::size_t>(skipped)] : "";
+        _expectedIndex = skipped + 1;
+        if (!ReportUnplayed(skipped + 1, name, "broken", "the level flow skipped it")) return false;
+    }
+    _expectedIndex = index;
+    return true;
+}
+
+void AutoplayDriver::ReachEnding(GameController& controller) {
+    // The coming-soon entry: nothing to draw. It ends a run without a number of levels; with one,
+    // its play-again control is pressed as a player would, and play goes on from the first level.
+    _ending = &controller;
+    _report.endingsReached += 1;
+    const std::string scene = _world.ActiveScene().Name();
+    if (_settings.levels == 0) {
+        engine::Log::Info("Autoplay: reached " + scene + ", the end of the order; done");
+        _phase = Phase::Done;
+        return;
+    }
+    auto* again = _world.FindObjectOfType<PlayAgain>();
+    auto* button = again != nullptr ? again->GetNode().GetComponent<engine::Button>() : nullptr;
+    if (button == nullptr) {
+        engine::Log::Error("Autoplay: " + scene + " offers no way back to the first level; skipping ahead");
+        SkipAhead();
+        return;
+    }
+    if (!CountSkip()) return;
+    engine::Log::Info("Autoplay: " + scene + " ends the order; pressing Play again");
+    _report.playedAgain += 1;
+    Tap(button->Transform().position());
+    _loadRequested = std::chrono::steady_clock::now();
+    _phaseStartTime = _world.Now();
 }
 
 bool AutoplayDriver::ReachesSurface(const GameController& controller) const {
@@ -138,6 +209,7 @@ void AutoplayDriver::StartLevel(GameController& controller) {
     _level = {};
     LevelSceneManager* flow = hub::LevelFlow();
     _level.number = flow != nullptr ? flow->CurrentLevel() + 1 : 0;
+    _expectedIndex = _level.number;
     _level.name = _world.ActiveScene().Name();
     _level.loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _loadRequested).count();
     _levelStartFrame = _world.FrameCount();
@@ -226,16 +298,22 @@ void AutoplayDriver::EndLevel(const std::string& outcome) {
     _phaseStartTime = _world.Now();
 }
 
-void AutoplayDriver::SkipAhead() {
-    if (_phase == Phase::Done) return;
+bool AutoplayDriver::CountSkip() {
     LevelSceneManager* flow = hub::LevelFlow();
-    // Each skip moves the flow one entry on: more skips in a row than the order has entries (one
-    // for an empty order, which only ever shows the coming-soon picture) find nothing to play.
+    // Each skip (or play-again) moves the flow one entry on: more in a row than the order has
+    // entries (one for an empty order, which only ever shows the coming-soon picture) find nothing
+    // to play.
     if (++_skipsInARow > (flow != nullptr ? flow->GetNumLevel() : 0)) {
         engine::Log::Error("Autoplay: the level order has no playable level; stopping");
         _phase = Phase::Done;
-        return;
+        return false;
     }
+    return true;
+}
+
+void AutoplayDriver::SkipAhead() {
+    if (_phase == Phase::Done || !CountSkip()) return;
+    LevelSceneManager* flow = hub::LevelFlow();
     if (flow != nullptr) flow->SkipLevel();
     _loadRequested = std::chrono::steady_clock::now();
     _phase = Phase::WaitLevel;

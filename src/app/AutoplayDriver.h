@@ -15,6 +15,9 @@ class World;
 }  // namespace engine
 class GameController;
 struct PuzzleJudgement;
+namespace platform {
+class FullScreenAdOverlay;
+}
 
 namespace app {
 
@@ -49,13 +52,23 @@ private:
     bool AnswerPopup();
     void Tap(engine::Vector3 at);
     void WaitForLevel();
+    // The level order's end (nothing to draw): ends the run, or presses its play-again control.
+    void ReachEnding(GameController& controller);
     void StartLevel(GameController& controller);
     void DragStep();
     void WaitForVerdict();
     void Celebrate();
     void EndLevel(const std::string& outcome);
     // Moves on without a win: the next level through the level flow.
+    // Counts one more entry passed without playing; false (and the run done) when that is more
+    // entries than the order has.
+    bool CountSkip();
     void SkipAhead();
+    // A level that could not be played is a failure of the run, with its name: one the driver
+    // stands on (`outcome` "broken" or "timed out"), or one the level flow skipped on its way
+    // to the level now loaded. False once the run is over.
+    bool ReportUnplayed(int number, const std::string& name, const std::string& outcome, const std::string& why);
+    bool ReportLevelsSkippedByTheFlow();
     std::vector<engine::Vector2> StrokeFor(const GameController& controller) const;
     // A press at the start of the level's stroke would land on its drawing surface.
     bool ReachesSurface(const GameController& controller) const;
@@ -67,6 +80,10 @@ private:
 
     Phase _phase = Phase::WaitLevel;
     engine::Ref<GameController> _controller;
+    // The full-screen ad last counted, so that each one counts once however long it stays.
+    engine::Ref<platform::FullScreenAdOverlay> _adCounted;
+    // The ending already answered (its scene stays until the next one has loaded).
+    engine::Ref<GameController> _ending;
     AutoplayReport::Level _level;
     std::vector<engine::Vector2> _stroke;
     std::size_t _strokeIndex = 0;
@@ -79,6 +96,9 @@ private:
     std::chrono::steady_clock::time_point _loadRequested = std::chrono::steady_clock::now();
     int _played = 0;
     int _skipsInARow = 0;  // levels skipped since one was last drawn on
+    // The order index the next level should have (-1 before the first): a larger one means the
+    // level flow skipped levels that cannot be played.
+    int _expectedIndex = -1;
     double _nextPopupTap = 0;
 };
 

@@ -49,7 +49,11 @@ std::string AutoplayReport::ToJson() const {
     json["wall_seconds"] = wallSeconds;
     json["game_seconds_per_wall_second"] = GameSpeed();
     json["levels_won"] = Won();
+    json["ads_shown"] = nlohmann::ordered_json::object();
+    for (const auto& [kind, count] : adsShown) json["ads_shown"][kind] = count;
     json["render_ms_median"] = OrNull(RenderMedianMs());
+    json["endings_reached"] = endingsReached;
+    json["played_again"] = playedAgain;
     json["levels"] = nlohmann::ordered_json::array();
     for (const Level& level : levels) {
         json["levels"].push_back({{"number", level.number},

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ public:
     struct Level {
         int number = 0;           // one-based, as the HUD shows it
         std::string name;         // the scene played
-        std::string outcome;      // "won", "rejected", "timed out", "skipped"
+        std::string outcome;      // "won", "rejected", "timed out", "skipped", "broken"
         float acceptedScore = 0;  // the recogniser's score of the accepted drawing
         long long frames = 0;     // from the first playable frame to the press of Next
         double loadMs = 0;        // wall time from the request of the scene to its first playable frame
@@ -27,6 +28,12 @@ public:
     };
 
     std::vector<Level> levels;
+    // Full-screen ads that came on screen during the run, by kind ("interstitial", "rewarded",
+    // "rewarded_interstitial").
+    std::map<std::string, int> adsShown{{"interstitial", 0}, {"rewarded", 0}, {"rewarded_interstitial", 0}};
+    // Times the run came to the end of the order (the coming-soon scene) and pressed its play-again.
+    int endingsReached = 0;
+    int playedAgain = 0;
     // Process start to the first frame in which the first level accepts a stroke.
     double firstAcceptingFrameSeconds = -1;
     // Game and wall time of play, from that frame to the end of the run.

@@ -11,6 +11,7 @@
 #include "app/AutoplayReport.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/RunClock.h"
 #include "engine/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Renderer.h"
@@ -77,8 +78,12 @@ int RunAutoplay(engine::Application& application, const AutoplayOptions& options
         engine::EventSystem events(world);
         driver = std::make_unique<AutoplayDriver>(world, events, report, settings);
         driver->OnLevelDone = PrintLevel;
+        const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(FRAME_SECONDS));
         // No event loop runs here: a request to stop (SIGTERM, SIGINT) is looked for each frame.
         while (!driver->Done() && !SDL_QuitRequested()) {
+            // The run's clock first: what the service threads raise by this frame's time is there for it.
+            engine::RunClock::Advance(frame);
             world.Tick(FRAME_SECONDS);
             // Start-up waits on service threads: spinning would only burn game time.
             if (!report.Playing()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -113,9 +118,15 @@ int RunAutoplay(engine::Application& application, const AutoplayOptions& options
         report.gameSeconds = world.Now() - report.playStartGameTime;
         report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - report.playStartWallTime).count();
     }
-    std::printf("Autoplay: %d of %zu levels won; first playable frame %.3f s after start; %.1f game s in %.1f wall s (%.1fx)\n",
+    std::printf("Autoplay: ads shown: %d interstitial, %d rewarded, %d rewarded interstitial\n",
+                report.adsShown["interstitial"], report.adsShown["rewarded"], report.adsShown["rewarded_interstitial"]);
+    std::printf("Autoplay: %d of %zu levels won; first playable frame %.3f s after start; %.1f game s in %.1f wall s (%.1fx)",
                 report.Won(), report.levels.size(), report.firstAcceptingFrameSeconds, report.gameSeconds,
                 report.wallSeconds, report.GameSpeed());
+    if (report.endingsReached > 0) {
+        std::printf("; reached the end of the order %d time(s), played again from it %d time(s)", report.endingsReached, report.playedAgain);
+    }
+    std::printf("\n");
     std::fflush(stdout);
     if (!options.report.empty() && !report.Write(options.report)) {
         engine::Log::Error("Autoplay: could not write the report " + options.report);

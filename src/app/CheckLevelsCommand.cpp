@@ -1,6 +1,7 @@
 #include "app/CheckLevelsCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -9,6 +10,9 @@
 #include <optional>
 
 #include "app/JudgeJson.h"
+#include "app/LevelArtCheck.h"
+#include "app/PuzzleIdentity.h"
+#include "app/PuzzleRepeats.h"
 #include "app/JudgeSession.h"
 #include "app/LevelStrokeTrial.h"
 #include "app/StrokeGoals.h"
@@ -16,6 +20,7 @@
 #include "engine/JsonLimits.h"
 #include "engine/Resources.h"
 #include "puzzle/GameController.h"
+#include "puzzle/LevelOrder.h"
 #include "puzzle/LevelTemplates.h"
 #include "puzzle/MyFunc.h"
 #include "puzzle/PuzzleObject.h"
@@ -72,6 +77,12 @@ struct LevelReport {
     std::vector<std::string> patterns;
     std::vector<Vector2> target;
     std::vector<Vector2> hints;
+    PuzzleIdentity puzzle;
+    LevelArtCheck::Result art;
+    // Faults found besides the judged checks: the puzzle's names, its art, a repeated puzzle.
+    std::vector<std::string> problems;
+    bool repeated = false;
+    bool misnamed = false;
     std::string error;
     bool picture = false;
     std::vector<Check> checks;
@@ -105,7 +116,7 @@ std::vector<Vector2> AwayFromTarget(const std::vector<Vector2>& stroke, const en
             }
         }
     }
-    const engine::Rect own = MyFunc::Bounds(stroke);
+    const engine::Rect own = engine::Rect::Around(stroke);
     // The stroke's own size when it fits in most of that quarter, smaller when it does not.
     const float share = std::min(0.8f, std::max(own.width / best.width, own.height / best.height));
     return LevelProbe::FitInto(stroke, best, share);
@@ -145,6 +156,11 @@ LevelReport CheckLevel(const std::string& name, StrokeScores* human) {
         return report;
     }
     const engine::Rect box = probe.TargetBox();
+    report.puzzle = PuzzleIdentity::Of(*controller.Puzzle());
+    report.problems = report.puzzle.Problems();
+    report.misnamed = !report.problems.empty();
+    report.art = LevelArtCheck::Check(*controller.Puzzle());
+    report.problems.insert(report.problems.end(), report.art.problems.begin(), report.art.problems.end());
 
     Check hint{"hint path accepted"};
     hint.judgement = probe.Drag(report.hints);
@@ -182,7 +198,7 @@ LevelReport CheckLevel(const std::string& name, StrokeScores* human) {
         report.human = StrokeGoals::Measure(trial);
         humanPassed = report.human->OwnPassed() && report.human->OtherPassed();
     }
-    report.passed = humanPassed;
+    report.passed = humanPassed && report.problems.empty();
     for (const Check& check : report.checks) report.passed = report.passed && check.passed;
     return report;
 }
@@ -214,7 +230,9 @@ void PrintRow(const LevelReport& r) {
     for (const auto& p : r.patterns) patterns += (patterns.empty() ? "" : ",") + p;
     std::cout << "  [" << patterns << "]";
     if (!r.theme.empty()) std::cout << " theme " << r.theme;
+    if (!r.puzzle.scene.empty() || !r.puzzle.missing.empty()) std::cout << " puzzle " << r.puzzle.scene << " / " << r.puzzle.missing;
     std::cout << "\n";
+    for (const std::string& problem : r.problems) std::cout << "        FAIL " << problem << "\n";
     for (const Check& check : r.checks) {
         std::cout << "        " << (check.passed ? "pass " : "FAIL ") << check.what;
         if (!check.note.empty()) std::cout << " (" << check.note << ")";
@@ -242,6 +260,11 @@ Json ReportJson(const LevelReport& r) {
     Json json{{"name", r.name}, {"passed", r.passed}, {"theme", r.theme.empty() ? Json(nullptr) : Json(r.theme)}};
     if (!r.error.empty()) json["error"] = r.error;
     json["picture"] = r.picture;
+    auto nameOrNull = [](const std::string& text) { return text.empty() ? Json(nullptr) : Json(text); };
+    json["scene"] = nameOrNull(r.puzzle.scene);
+    json["missing"] = nameOrNull(r.puzzle.missing);
+    json["prompt"] = nameOrNull(r.puzzle.prompt);
+    json["problems"] = r.problems;
     json["patterns"] = r.patterns;
     Json target = Json::array(), hints = Json::array();
     for (const auto& p : r.target) target.push_back(WindowPoint(p));
@@ -256,6 +279,12 @@ Json ReportJson(const LevelReport& r) {
         checks.push_back(entry);
     }
     json["checks"] = checks;
+    if (!r.picture && r.error.empty()) {
+        Json art{{"thingNodes", r.art.thingNodes}, {"insideShare", r.art.insideShare}, {"hintDistance", r.art.hintDistance},
+                 {"clipped", r.art.clipped}};
+        if (r.art.thing) art["thingBounds"] = {r.art.thing->x, r.art.thing->y, r.art.thing->width, r.art.thing->height};
+        json["art"] = art;
+    }
     if (r.human) {
         const auto& h = *r.human;
         json["humanStrokes"] = {{"kinds", h.ownKinds},
@@ -267,6 +296,48 @@ Json ReportJson(const LevelReport& r) {
                                 {"otherShare", h.Other()}};
     }
     return json;
+}
+
+// Levels of the order (not special variants, which stand in for their level) that repeat an
+// earlier level's puzzle, in the order's sequence, each marked with the level it repeats.
+PuzzleRepeats FindRepeats(std::vector<LevelReport>& reports) {
+    std::vector<LevelReport*> inOrder;
+    for (LevelReport& report : reports) {
+        if (LevelIdOfScene(report.name) == report.name && LevelIndexFromOrder(report.name) >= 0) inOrder.push_back(&report);
+    }
+    std::stable_sort(inOrder.begin(), inOrder.end(),
+                     [](const LevelReport* a, const LevelReport* b) { return LevelIndexFromOrder(a->name) < LevelIndexFromOrder(b->name); });
+    PuzzleRepeats repeats;
+    for (LevelReport* report : inOrder) {
+        const auto earlier = repeats.Add(report->name, report->puzzle.scene, report->puzzle.missing);
+        if (!earlier) continue;
+        report->repeated = true;
+        report->problems.push_back("the same puzzle (" + report->puzzle.scene + " without its " + report->puzzle.missing + ") as " +
+                                   *earlier + " earlier in the order");
+        report->passed = false;
+    }
+    return repeats;
+}
+
+// " (12 repeat an earlier puzzle, 3 lack ...)": what kind of failures there were, for the summary.
+std::string Tally(const std::vector<LevelReport>& reports) {
+    int repeated = 0, unnamed = 0, art = 0, other = 0;
+    for (const LevelReport& r : reports) {
+        if (r.passed) continue;
+        if (r.repeated) ++repeated;
+        if (r.misnamed) ++unnamed;
+        if (!r.art.problems.empty()) ++art;
+        if (!r.repeated && !r.misnamed && r.art.problems.empty()) ++other;
+    }
+    std::string tally;
+    auto add = [&tally](int count, const char* what) {
+        if (count > 0) tally += (tally.empty() ? "" : ", ") + std::to_string(count) + " " + what;
+    };
+    add(repeated, "repeat an earlier puzzle");
+    add(unnamed, "lack or misname their scene, missing thing or prompt");
+    add(art, "have art that disagrees with the target");
+    add(other, "fail to load or to judge");
+    return tally.empty() ? "" : " (" + tally + ")";
 }
 
 }  // namespace
@@ -299,10 +370,13 @@ int RunCheckLevelsCommand(int argc, char** argv) {
     if (human) scores.emplace(*human);
     StrokeShares allHuman;
     if (names.empty()) names = ShippedLevelNames();
+    std::vector<LevelReport> reports;
+    for (const std::string& name : names) reports.push_back(CheckLevel(name, scores ? &*scores : nullptr));
+    const PuzzleRepeats repeats = FindRepeats(reports);
+
     bool allPassed = true;
     Json all = Json::array();
-    for (const std::string& name : names) {
-        const LevelReport report = CheckLevel(name, scores ? &*scores : nullptr);
+    for (const LevelReport& report : reports) {
         allPassed = allPassed && report.passed;
         if (report.human) allHuman += *report.human;
         if (asJson) {
@@ -314,7 +388,11 @@ int RunCheckLevelsCommand(int argc, char** argv) {
     const bool overallPassed = !human || StrokeGoals::OverallPassed(allHuman);
     allPassed = allPassed && overallPassed;
     if (asJson) {
-        Json document{{"window", {JudgeSession::WIDTH, JudgeSession::HEIGHT}}, {"passed", allPassed}, {"levels", all}};
+        Json document{{"window", {JudgeSession::WIDTH, JudgeSession::HEIGHT}},
+                      {"passed", allPassed},
+                      {"distinctPuzzles", repeats.Distinct()},
+                      {"scenes", repeats.Scenes()},
+                      {"levels", all}};
         if (human) {
             document["humanStrokes"] = {{"ownAccepted", allHuman.ownAccepted}, {"ownTotal", allHuman.ownTotal},
                                         {"otherAccepted", allHuman.otherAccepted}, {"otherTotal", allHuman.otherTotal},
@@ -328,7 +406,8 @@ int RunCheckLevelsCommand(int argc, char** argv) {
                       << "), other kinds accepted " << Percent(allHuman.Other()) << " (" << allHuman.otherAccepted << "/"
                       << allHuman.otherTotal << "; at most " << Percent(StrokeGoals::OTHER_OVERALL) << ")\n";
         }
-        std::cout << names.size() << " level(s) checked: " << (allPassed ? "all pass" : "FAILURES") << "\n";
+        std::cout << names.size() << " level(s) checked: " << (allPassed ? "all pass" : "FAILURES" + Tally(reports)) << "; "
+                  << repeats.Distinct() << " distinct puzzle(s) over " << repeats.Scenes() << " scene(s)\n";
     }
     return allPassed ? 0 : EXIT_FAILED;
 }

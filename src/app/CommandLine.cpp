@@ -31,6 +31,7 @@ void AddGameOptions(CLI::App& cli, GameOptions& options) {
     cli.add_option("--stroke", options.stroke, "With --level: drag this stroke (JSON [[x, y], ...] window pixels of 540 x 960, y down) onto it and show what the player sees just after");
     cli.add_flag("--debug-ui", options.debugUi, "Show the recognition explainer and level load errors over levels");
     cli.add_option("--popup", options.popup, "Open this popup over level 1 at start (AddGem, Setting, Rate, GDPR, UpdateNewVersion, NoInternet, Loading, Debug)");
+    cli.add_flag("--verbose", options.verbose, "Show debug lines on the terminal as well (the log file always has them)");
     cli.add_flag("--debug-console", options.debugConsole, "Keep the debug switches on: the in-game log console shows (F1 toggles it)");
     cli.add_flag("--instant-play", options.instantPlay, "Play the short build: the first levels in one scene, then the install card");
     cli.add_option("--test-level", options.testLevel, "Try one level file in the designer's test scene; it reloads when the file changes");

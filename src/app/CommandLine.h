@@ -24,6 +24,8 @@ struct GameOptions {
     std::string now;
     bool uiGallery = false;
     bool debugConsole = false;
+    // Debug lines on the terminal too (the log file always has them).
+    bool verbose = false;
     std::string ads;
     bool offline = false;
     std::string adPreview;

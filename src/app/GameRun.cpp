@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/RunClock.h"
 #include "engine/SceneManager.h"
 #include "engine/WallClock.h"
 #include "engine/ui/UiRuntime.h"
@@ -106,6 +107,7 @@ int RunGame(const GameOptions& options) {
     std::optional<engine::DataDirectoryLock> owner;
     if (auto refused = ClaimDataFolder(dataDir, KeepsPlayerData(options), owner)) return *refused;
     engine::Log::OpenFile(dataDir / "sketchfill.log");
+    if (options.verbose) engine::Log::SetTerminalLevel(engine::LogLevel::Debug);
     const int exitCode = RunMode(options);
     // Everything stored reaches the disk while the folder is still this process's.
     engine::PlayerPrefs::Reset();
@@ -115,9 +117,18 @@ int RunGame(const GameOptions& options) {
 namespace {
 
 int RunMode(const GameOptions& options) {
+    // A refused ad settings file is an error in every mode, also in those that show no ads.
+    if (!options.ads.empty()) {
+        platform::PlatformOptions checked;
+        if (!ApplyAdOptions(options, true, checked)) return 2;
+    }
     if (!options.level.empty()) return RunLevel(options);
     if (options.instantPlay) return RunInstantPlay(options);
     if (!options.testLevel.empty()) return RunTestLevel(options);
+    // A fast autoplay runs on simulated time: the wall clock the game reads and the services'
+    // delays follow the game clock, so ads load and show as they would in real time.
+    const bool simulated = options.autoplay.enabled && options.autoplay.fast;
+    if (simulated) engine::RunClock::Simulate();
     if (!options.now.empty()) {
         auto start = engine::WallClock::ParseIso(options.now);
         if (!start) {
@@ -125,6 +136,8 @@ int RunMode(const GameOptions& options) {
             return 2;
         }
         engine::WallClock::StartAt(*start);
+    } else if (simulated) {
+        engine::WallClock::StartAt(engine::WallClock::Now());
     }
 
     engine::ApplicationOptions appOptions;

@@ -1,11 +1,15 @@
 #include "app/JudgeCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "app/JudgeSession.h"
 #include "app/JudgeJson.h"
+#include "engine/ui/EventSystem.h"
+#include "recognition/DrawDetector.h"
 #include "puzzle/GameController.h"
 #include "puzzle/LevelTemplates.h"
 #include "scenes/LevelProbe.h"
@@ -15,6 +19,22 @@ namespace {
 
 constexpr int EXIT_REJECTED = 1;
 constexpr int EXIT_BAD_INPUT = 2;
+
+// A stroke that never leaves the drag threshold around its press is a tap: the drawing surface
+// never begins a drawing. Only a level whose surface does not draw takes no drawing at all.
+std::string WhyNoVerdict(const GameController& controller, const std::vector<engine::Vector2>& stroke,
+                         const std::string& level) {
+    if (!controller.DrawDetector || !controller.DrawDetector->IsCanDraw()) return "level " + level + " takes no drawing";
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    const float threshold = events != nullptr ? events->pixelDragThreshold : 0;
+    float reach = 0;
+    for (const engine::Vector2& point : stroke) reach = std::max(reach, engine::Vector2::Distance(stroke.front(), point));
+    if (reach < threshold) {
+        return "the stroke stays within " + std::to_string(static_cast<int>(std::ceil(threshold))) +
+               " px of its start: a tap, not a drawing";
+    }
+    return "level " + level + " gave no verdict on the stroke";
+}
 
 }  // namespace
 
@@ -49,7 +69,7 @@ int RunJudgeCommand(int argc, char** argv) {
     probe.Controller()->ExplainRejections = true;
     auto verdict = probe.Drag(*stroke);
     if (!verdict) {
-        std::cerr << "judge: level " << level << " takes no drawing\n";
+        std::cerr << "judge: " << WhyNoVerdict(*probe.Controller(), *stroke, level) << "\n";
         return EXIT_BAD_INPUT;
     }
     nlohmann::ordered_json out = JudgementJson(*verdict);

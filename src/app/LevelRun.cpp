@@ -32,6 +32,9 @@ int RunLevel(const GameOptions& options) {
     appOptions.windowHeight = options.windowHeight;
     appOptions.headless = options.headless || !options.screenshot.empty() || !engine::Application::DisplayAvailable();
     appOptions.screenshotPath = options.screenshot;
+    // Without a picture to take, a frame or time limit ends the run as it does the game's.
+    appOptions.frames = options.frames;
+    appOptions.seconds = options.seconds;
     engine::Application application(appOptions);
     if (!application.Initialise()) return 1;
     engine::UiRuntime ui(application.GetWorld(), application.Renderer(), application.Width(), application.Height());

@@ -11,9 +11,22 @@
 #include <mutex>
 
 #include "engine/DataDirectory.h"
+#include "engine/LogMarkup.h"
 
 namespace engine {
 namespace {
+
+// The terminal gets a stream of its own on a copy of stderr, so that a library's output caught
+// on stderr for a moment (`StderrCapture`) never takes the game's lines with it.
+std::FILE* OpenTerminal() {
+    const int copy = dup(STDERR_FILENO);
+    std::FILE* stream = copy >= 0 ? fdopen(copy, "w") : nullptr;
+    if (stream == nullptr) {
+        if (copy >= 0) close(copy);
+        return stderr;
+    }
+    return stream;
+}
 
 struct LogState {
     std::mutex mutex;
@@ -23,6 +36,9 @@ struct LogState {
     std::uintmax_t fileBytes = 0;
     bool echo = true;
     LogLevel minimum = LogLevel::Debug;
+    LogLevel terminalMinimum = Log::DEFAULT_TERMINAL_LEVEL;
+    std::FILE* terminal = OpenTerminal();
+    bool colours = isatty(fileno(terminal)) != 0;
     std::atomic<std::uint64_t> sequence{0};
 };
 
@@ -35,9 +51,29 @@ const char* Prefix(LogLevel level) {
     switch (level) {
         case LogLevel::Debug: return "[debug] ";
         case LogLevel::Info: return "[info] ";
+        case LogLevel::Warning: return "[warning] ";
         case LogLevel::Error: return "[error] ";
     }
     return "";
+}
+
+// The prefix in its terminal colour: debug dim, warnings yellow, errors red.
+const char* ColouredPrefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "\x1b[2m[debug]\x1b[0m ";
+        case LogLevel::Info: return "[info] ";
+        case LogLevel::Warning: return "\x1b[33m[warning]\x1b[0m ";
+        case LogLevel::Error: return "\x1b[31m[error]\x1b[0m ";
+    }
+    return "";
+}
+
+// One of the log's settings, changed under its lock.
+template <class Value>
+void SetSetting(Value LogState::*setting, Value value) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.*setting = value;
 }
 
 std::filesystem::path RotatedPath(const std::filesystem::path& path) { return path.string() + ".1"; }
@@ -127,6 +163,7 @@ std::string Log::Sanitize(std::string_view text, std::size_t maxBytes) {
 
 void Log::Debug(std::string_view text) { Write(LogLevel::Debug, text); }
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view raw) {
@@ -144,11 +181,13 @@ void Log::Write(LogLevel level, std::string_view raw) {
     // Published after the line is in the ring, so a reader that sees the number finds the line.
     state.sequence.store(sequence, std::memory_order_release);
     if (state.ring.size() > RING_CAPACITY) state.ring.pop_front();
-    if (state.echo) {
-        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    if (state.echo && level >= state.terminalMinimum) {
+        const std::string shown = state.colours ? LogMarkup::ForTerminal(text) : LogMarkup::Plain(text);
+        std::fprintf(state.terminal, "%s%s\n", state.colours ? ColouredPrefix(level) : Prefix(level), shown.c_str());
+        std::fflush(state.terminal);
     }
     if (state.file >= 0) {
-        const std::string line = Prefix(level) + text + '\n';
+        const std::string line = Prefix(level) + LogMarkup::Plain(text) + '\n';
         std::string ignored;  // a log line that cannot be written has nowhere to be reported
         WriteAll(state.file, line, ignored);
         state.fileBytes += line.size();
@@ -198,17 +237,10 @@ void Log::ClearRecent() {
     state.ring.clear();
 }
 
-void Log::SetEchoToStderr(bool echo) {
-    LogState& state = State();
-    std::lock_guard lock(state.mutex);
-    state.echo = echo;
-}
-
-void Log::SetMinimumLevel(LogLevel level) {
-    LogState& state = State();
-    std::lock_guard lock(state.mutex);
-    state.minimum = level;
-}
+void Log::SetEchoToStderr(bool echo) { SetSetting(&LogState::echo, echo); }
+void Log::SetMinimumLevel(LogLevel level) { SetSetting(&LogState::minimum, level); }
+void Log::SetTerminalLevel(LogLevel level) { SetSetting(&LogState::terminalMinimum, level); }
+void Log::SetTerminalColours(bool colours) { SetSetting(&LogState::colours, colours); }
 
 bool Log::RecentContains(std::string_view fragment) {
     LogState& state = State();

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class LogLevel { Debug, Info, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
     LogLevel level;
@@ -19,9 +19,12 @@ struct LogLine {
     std::uint64_t sequence = 0;
 };
 
-// The game's log. Every line goes to stderr, to the log file in the data directory (once one is
-// opened) and to an in-memory ring that the in-game console shows. Safe to call from any thread:
-// platform services log from their own worker threads.
+// The game's log. Every line goes to the log file in the data directory (once one is opened)
+// and to an in-memory ring that the in-game console shows; lines from the terminal level up
+// (info by default, debug with `--verbose`) also go to stderr. Colour tags inside a line become
+// terminal colours when stderr is a terminal and are left out in a pipe and in the file; the
+// ring keeps them for the console. Safe to call from any thread: platform services log from
+// their own worker threads.
 //
 // Lines often carry outside text (remote values, file names), so each line is made safe once,
 // before it goes anywhere: control characters are escaped ("\n", "\x1b"), so no text can forge
@@ -38,6 +41,7 @@ public:
 
     static void Debug(std::string_view text);
     static void Info(std::string_view text);
+    static void Warning(std::string_view text);
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
@@ -59,6 +63,11 @@ public:
     // Tests silence stderr to keep their output readable; the ring and file still get every line.
     static void SetEchoToStderr(bool echo);
     static void SetMinimumLevel(LogLevel level);
+    // The lowest level shown on stderr (the file and the ring keep every line).
+    static void SetTerminalLevel(LogLevel level);
+    static constexpr LogLevel DEFAULT_TERMINAL_LEVEL = LogLevel::Info;
+    // Whether stderr lines get terminal colours; by default, when stderr is a terminal.
+    static void SetTerminalColours(bool colours);
 
     // True when any kept line contains `fragment`; handy for tests and the console filter.
     static bool RecentContains(std::string_view fragment);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <cmath>
 
 namespace engine {
@@ -78,6 +80,16 @@ struct Rect {
     constexpr Vector2 center() const { return {x + width / 2, y + height / 2}; }
     constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
     constexpr bool operator==(const Rect&) const = default;
+    // The smallest rectangle around `points` (empty at the origin for none).
+    static constexpr Rect Around(std::span<const Vector2> points) {
+        if (points.empty()) return {};
+        Vector2 low = points[0], high = points[0];
+        for (const Vector2& p : points) {
+            low = {p.x < low.x ? p.x : low.x, p.y < low.y ? p.y : low.y};
+            high = {p.x > high.x ? p.x : high.x, p.y > high.y ? p.y : high.y};
+        }
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
 };
 
 }  // namespace engine

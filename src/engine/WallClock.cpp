@@ -3,6 +3,8 @@
 #include <ctime>
 #include <mutex>
 
+#include "engine/RunClock.h"
+
 namespace engine {
 namespace {
 
@@ -63,9 +65,9 @@ void WallClock::SetSource(std::function<LocalDateTime()> source) {
 }
 
 void WallClock::StartAt(LocalDateTime start) {
-    auto origin = std::chrono::steady_clock::now();
+    auto origin = RunClock::Now();
     SetSource([start, origin] {
-        auto elapsed = std::chrono::steady_clock::now() - origin;
+        auto elapsed = RunClock::Now() - origin;
         return LocalDateTime{start.instant + std::chrono::duration_cast<std::chrono::system_clock::duration>(elapsed),
                              start.utcOffset};
     });

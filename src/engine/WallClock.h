@@ -28,7 +28,8 @@ public:
     static LocalDateTime Now();
     // Replaces the source of `Now` (tests); an empty function restores the system clock.
     static void SetSource(std::function<LocalDateTime()> source);
-    // Makes the clock start at `start` and advance in real time from there (`--now`).
+    // Makes the clock start at `start` and advance with the run's clock from there (`--now`, and
+    // every simulated run): in real time, or with the game clock when the run is simulated.
     static void StartAt(LocalDateTime start);
 
     // The local offset the system applies at `instant` (from the TZ database via localtime_r).

@@ -17,6 +17,7 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "puzzle/LevelTemplates.h"
+#include "puzzle/PreparedLevelTemplate.h"
 #include "ui/PopupController.h"
 #include "ui/PopupRate.h"
 #include "ui/UIGameController.h"
@@ -53,7 +54,11 @@ void LevelSceneManager::Start() {
 
 bool LevelSceneManager::ShippedSceneExists(const std::string& sceneName) {
     if (!engine::SceneManager::CanLoad(sceneName)) return false;
-    return !IsLevelSceneName(sceneName) || LevelTemplateExists(sceneName);
+    if (!IsLevelSceneName(sceneName)) return true;
+    if (!LevelTemplateExists(sceneName)) return false;
+    // A refused file is skipped like a missing one; the coming-soon entry always shows (as a
+    // plain card when its own file is refused).
+    return sceneName == COMING_SOON_SCENE || PreparedLevelTemplate::Prepare(sceneName);
 }
 
 int LevelSceneManager::GetNumLevel() const { return static_cast<int>(ConfigGame::LevelOrderList.size()); }
@@ -164,7 +169,10 @@ bool LevelSceneManager::CalculateLevelCanGo(int level) {
 }
 
 void LevelSceneManager::CalculateCurrentLevel() {
-    if (_currentLevel < GetNumLevel() - 1) {
+    // The coming-soon place ends the order: the last entry, and with an order longer than the
+    // game's levels every index from MAX_LEVEL on (they all play the coming-soon scene). From
+    // there the next level is the first, so its play-again never walks through more endings.
+    if (_currentLevel < GetNumLevel() - 1 && _currentLevel < CONST::MAX_LEVEL) {
         _currentLevel += 1;
     } else {
         _currentLevel = 0;

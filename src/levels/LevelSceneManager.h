@@ -20,7 +20,7 @@ public:
     static constexpr const char* COMING_SOON = "LevelComingSoon";
 
     // Whether a scene can be played: the scene manager knows the name and, for a level name, the
-    // level ships with the game. Tests put their own scenes here.
+    // level ships with the game and its file is not refused. Tests put their own scenes here.
     static bool ShippedSceneExists(const std::string& sceneName);
     static inline std::function<bool(const std::string&)> SceneExists = ShippedSceneExists;
 
@@ -35,7 +35,8 @@ public:
     void GotoLevel(int level);
     // Makes the one-based `level` current without loading; false (nothing changes) when out of range.
     bool CalculateLevelCanGo(int level);
-    // Advance by one, wrapping to the first level after the last entry.
+    // Advance by one, wrapping to the first level after the last entry (or after index
+    // MAX_LEVEL, the coming-soon place of a longer order).
     void CalculateCurrentLevel();
     // Step back by one, wrapping to the last entry before the first.
     void CalculateReplay();

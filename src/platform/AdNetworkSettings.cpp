@@ -1,6 +1,9 @@
 #include "platform/AdNetworkSettings.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/JsonLimits.h"
 
@@ -29,11 +32,36 @@ bool ReadNumber(const Json& object, const char* key, double low, double high, do
 constexpr double MAX_MS = 120000;
 constexpr double MAX_SECONDS = 600;
 
+// A member the file names but nothing reads (a misspelt "fil_rate") refuses the file: left alone
+// it would quietly keep the default the writer meant to replace.
+bool OnlyKnownMembers(const Json& object, std::initializer_list<std::string_view> known, const std::string& where,
+                      std::string& error) {
+    for (const auto& [key, value] : object.items()) {
+        if (std::find(known.begin(), known.end(), key) == known.end()) {
+            error = "\"" + where + key + "\" is not a setting";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Only the rewarded interstitial has a present step that can fail.
+bool HasPresentStep(std::string_view format) { return format == "rewarded_interstitial"; }
+
 bool ReadFormat(const Json& formats, const char* key, AdFormatSettings& format, std::string& error) {
     auto found = formats.find(key);
     if (found == formats.end()) return true;
+    const std::string where = std::string("formats.") + key;
     if (!found->is_object()) {
-        error = std::string("\"formats.") + key + "\" must be an object";
+        error = "\"" + where + "\" must be an object";
+        return false;
+    }
+    if (!HasPresentStep(key) && found->contains("present_failure_rate")) {
+        error = "\"" + where + ".present_failure_rate\": only the rewarded interstitial has a present step that can fail";
+        return false;
+    }
+    if (!OnlyKnownMembers(*found, {"fill_rate", "latency_ms", "jitter_ms", "failure_rate", "present_failure_rate"},
+                          where + ".", error)) {
         return false;
     }
     return ReadNumber(*found, "fill_rate", 0, 1, format.fillRate, error) &&
@@ -65,6 +93,12 @@ std::optional<AdNetworkSettings> AdNetworkSettings::FromJsonText(const std::stri
         error = "not a JSON object";
         return std::nullopt;
     }
+    if (!OnlyKnownMembers(json,
+                          {"seed", "initialization_ms", "interstitial_close_after_seconds", "rewarded_seconds",
+                           "auto_close_after_seconds", "event_delay_ms", "formats"},
+                          "", error)) {
+        return std::nullopt;
+    }
     AdNetworkSettings settings;
     if (auto seed = json.find("seed"); seed != json.end()) {
         if (!seed->is_number_unsigned()) {
@@ -86,6 +120,10 @@ std::optional<AdNetworkSettings> AdNetworkSettings::FromJsonText(const std::stri
     if (auto formats = json.find("formats"); formats != json.end()) {
         if (!formats->is_object()) {
             error = "\"formats\" must be an object";
+            return std::nullopt;
+        }
+        if (!OnlyKnownMembers(*formats, {"banner", "interstitial", "rewarded", "rewarded_interstitial"}, "formats.",
+                              error)) {
             return std::nullopt;
         }
         if (!ReadFormat(*formats, "banner", settings.banner, error) ||

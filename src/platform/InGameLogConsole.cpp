@@ -44,6 +44,7 @@ engine::Color InGameLogConsole::ColorFor(engine::LogLevel level) {
     switch (level) {
         case engine::LogLevel::Debug: return {0.78f, 0.80f, 0.84f, 1};
         case engine::LogLevel::Info: return engine::Color::White();
+        case engine::LogLevel::Warning: return {1.0f, 0.78f, 0.30f, 1};
         case engine::LogLevel::Error: return {1.0f, 0.33f, 0.30f, 1};
     }
     return engine::Color::White();

@@ -117,7 +117,14 @@ FetchTaskOutcome LocalRemoteConfigService::RunFetch(std::chrono::seconds cacheEx
             _state.info.failureMessage = result.error;
         }
     }
-    if (!result.values) engine::Log::Error("Remote config fetch failed: " + result.error);
+    if (!result.values) {
+        // Having no source is the default, not a fault: the built-in values serve.
+        if (_source.HasLocation()) {
+            engine::Log::Error("Remote config fetch failed: " + result.error);
+        } else {
+            engine::Log::Info("Remote config: no source is set; the built-in values serve");
+        }
+    }
     Persist();
     return result.values ? FetchTaskOutcome::Completed : FetchTaskOutcome::Failed;
 }

@@ -25,6 +25,8 @@ public:
     RemoteConfigSource(std::string location, IHttpClient& http) : _location(std::move(location)), _http(http) {}
 
     Result Read() const;
+    // No location was given: the default of a device without a configuration service.
+    bool HasLocation() const { return !_location.empty(); }
 
     // The document's values: strings as they are, numbers and booleans in their JSON text,
     // arrays and objects as compact JSON text; null members are left out.

@@ -17,6 +17,7 @@
 #include "puzzle/HandPointHint.h"
 #include "puzzle/HintObject.h"
 #include "puzzle/LevelOrder.h"
+#include "puzzle/LevelPrompt.h"
 #include "puzzle/LevelTarget.h"
 #include "puzzle/LevelThresholds.h"
 #include "puzzle/MyFunc.h"
@@ -81,9 +82,24 @@ void GameController::InitLevel() {
     if (HintObject) HintObject->Hide();
     _isPlaying = true;
 
-    if (currentLevel >= 0 && currentLevel < ConfigGame::LevelForTutorial && _puzzleObject) {
+    const bool tutorial = currentLevel >= 0 && currentLevel < ConfigGame::LevelForTutorial && _puzzleObject;
+    if (tutorial) {
         StartRoutine(DelayedTutorial());
         if (UIGameController* hud = hub::Hud()) hud->SetUIOnTutorial();
+    }
+    ShowPrompt(tutorial);
+}
+
+void GameController::ShowPrompt(bool tutorial) {
+    const std::string prompt = _puzzleObject ? _puzzleObject->Prompt : std::string();
+    UIGameController* hud = hub::Hud();
+    if (hud != nullptr) hud->SetTutorialPrompt(tutorial ? prompt : std::string());
+    if (!LevelPrompt) return;
+    // The tutorial bubble stands where the pill would: the bubble says it there.
+    if (_puzzleObject && !(tutorial && hud != nullptr)) {
+        LevelPrompt->ShowFor(*_puzzleObject);
+    } else {
+        LevelPrompt->Show("", std::nullopt);
     }
 }
 
@@ -163,6 +179,7 @@ void GameController::ShowResultSuccess() {
     if (WinConfettiEffect) WinConfettiEffect->Show();
     if (HintObject) HintObject->Hide();
     if (TutorialHand) TutorialHand->Hide();
+    if (LevelPrompt) LevelPrompt->Hide();
     if (ResultSuccessCheck) {
         ResultSuccessCheck->SetActive(true);
         engine::Tweens::PunchScale(*ResultSuccessCheck, {0.2f, 0.2f, 0.2f}, 0.5f, 10, 1.0f);

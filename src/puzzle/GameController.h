@@ -16,6 +16,7 @@
 
 class DrawDetector;
 class HintObject;
+class LevelPrompt;
 class PuzzleEnviroment;
 class PuzzleObject;
 class TutorialHand;
@@ -37,6 +38,8 @@ public:
     engine::Ref<::TutorialHand> TutorialHand;
     engine::Ref<::WinConfettiEffect> WinConfettiEffect;
     engine::Ref<::PuzzleEnviroment> PuzzleEnviroment;
+    // The level's one-line prompt, shown from set-up until the win (optional).
+    engine::Ref<::LevelPrompt> LevelPrompt;
 
     // Shows the level as a picture only: drawing stays off (the fallback for a level that could not
     // be loaded).
@@ -80,6 +83,8 @@ protected:
 private:
     void ChooseThresholds();
     void PrepareTarget();
+    // The puzzle's prompt: in the HUD's tutorial bubble on tutorial levels, else in the pill.
+    void ShowPrompt(bool tutorial);
     void Failure();
     engine::Routine DelayedTutorial();
     void PlaySound(const std::string& name) const;

@@ -25,6 +25,19 @@ namespace {
 using engine::Node;
 using engine::TemplateFields;
 
+// Sanity limits only: whether a name is in its stable form and whether a prompt fits its line
+// is for check-levels to say; a level with an odd name still plays.
+constexpr std::size_t MAX_PUZZLE_NAME_LENGTH = 64;
+constexpr std::size_t MAX_PROMPT_LENGTH = 200;
+
+std::string OneLine(TemplateFields& fields, std::string_view key, std::size_t maxLength) {
+    std::string text = fields.String(key, "", maxLength);
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) fields.Fail(key, "must be one line of text (no control characters)");
+    }
+    return text;
+}
+
 void BuildPuzzleObject(Node& node, TemplateFields& fields) {
     auto& puzzle = node.AddComponent<PuzzleObject>();
     puzzle.MultiScoreSize = fields.Float("MultiScoreSize", 1, 0.01f, 10);
@@ -36,6 +49,9 @@ void BuildPuzzleObject(Node& node, TemplateFields& fields) {
     puzzle.WomenFlip = fields.Bool("WomenFlip", false);
     puzzle.CharacterOnFront = static_cast<ECharacter>(fields.Enum("CharacterOnFront", {"None", "PerfectGuy", "SexyWomen", "Tuesday"}, 0));
     puzzle.LevelDifficult = fields.Ints("LevelDifficult", 3, {1, 1, 1}, {100, 100, 1000});
+    puzzle.Scene = OneLine(fields, "Scene", MAX_PUZZLE_NAME_LENGTH);
+    puzzle.Missing = OneLine(fields, "Missing", MAX_PUZZLE_NAME_LENGTH);
+    puzzle.Prompt = OneLine(fields, "Prompt", MAX_PROMPT_LENGTH);
     engine::Ref<PuzzleObject> target = &puzzle;
     fields.NodeRef("GuyPos", [target](Node& marker) { target->GuyPos = &marker; });
     fields.NodeRef("WomenPos", [target](Node& marker) { target->WomenPos = &marker; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -35,6 +36,12 @@ public:
     float MultiScoreSize = 1;
     // The level's own thresholds in percent (score, position share, size), when it has them.
     std::vector<int> LevelDifficult;
+    // Which puzzle this is: the stable name of its scene ("park") and of the thing missing in it
+    // ("sun"); no two levels of the order share both. Empty when the level file does not say.
+    std::string Scene;
+    std::string Missing;
+    // One line shown at the start of the level ("Give the snowman a nose").
+    std::string Prompt;
 
     // Found when created, hidden descendants included.
     engine::Ref<::PerfectGuy> PerfectGuy;

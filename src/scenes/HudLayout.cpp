@@ -107,7 +107,7 @@ void BuildTutorialLine(Node& root, UIGameController& hud) {
     Node& desc = Place(root, "DescText", {0.5f, 1}, {0, -318}, {720, 156});
     Art(desc, "bubble");
     // The image comes first, so the words draw over the bubble.
-    engine::Text& text = Label(desc, "Draw the missing piece\nin one stroke!", 40, BROWN);
+    engine::Text& text = Label(desc, UIGameController::TUTORIAL_LINE, 40, BROWN);
     text.lineSpacing = 1.05f;
     hud.DescText = &text;
     desc.SetActive(false);

@@ -14,12 +14,16 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "levels/LevelComponentFactories.h"
 #include "puzzle/GameController.h"
 #include "puzzle/HintObject.h"
 #include "puzzle/LevelBase.h"
+#include "puzzle/LevelPrompt.h"
 #include "puzzle/LevelTemplates.h"
 #include "puzzle/PuzzleComponentFactories.h"
+#include "puzzle/PreparedLevelTemplate.h"
 #include "puzzle/PuzzleEnviroment.h"
+#include "puzzle/PuzzleObject.h"
 #include "puzzle/RecognitionExplainer.h"
 #include "puzzle/TutorialHand.h"
 #include "puzzle/WinConfettiEffect.h"
@@ -58,8 +62,12 @@ struct Content {
     std::optional<engine::Rect> target;
 };
 
+// A picture without a puzzle (the coming-soon scene) has nothing to draw; its own buttons lie
+// under the drawing surface.
+bool IsPicture(const engine::Node& root) { return root.GetComponentInChildren<PuzzleObject>(true) == nullptr; }
+
 Content LoadContent(const std::string& sceneName) {
-    LevelTemplate level = LoadLevelTemplate(sceneName);
+    LevelTemplate level = PreparedLevelTemplate::Take(sceneName);
     if (level.root) return {std::move(level.root), {}, level.targetOnCanvas};
     engine::Log::Error(level.error);
     engine::Log::Info("==> Level scene " + sceneName + ": " + level.error + "; showing the coming-soon picture");
@@ -88,10 +96,14 @@ void BuildLevelScene(engine::Scene& scene, const std::string& sceneName) {
     Shell::Stretch(controllerNode);
     GameController& controller = controllerNode.AddComponent<GameController>();
     controller.IsDrawingLocked = !content.error.empty();
+    const bool picture = IsPicture(*content.root);
     engine::Node& level = controllerNode.AddChild(std::move(content.root));
     Shell::Stretch(level);
 
     const LevelShell shell = LevelShell::Build(canvasNode, content.target);
+    if (picture) {
+        if (auto* surface = shell.Detector->GetNode().GetComponent<engine::Image>()) surface->raycastTarget = false;
+    }
     controller.DrawDetector = shell.Detector;
     LevelShell::ShowRejections(shell.Cue, controller.OnJudged);
     controller.ResultSuccessCheck = shell.Check;
@@ -99,6 +111,7 @@ void BuildLevelScene(engine::Scene& scene, const std::string& sceneName) {
     controller.TutorialHand = shell.Tutorial;
     controller.WinConfettiEffect = shell.Confetti;
     controller.PuzzleEnviroment = shell.Enviroment;
+    controller.LevelPrompt = shell.Prompt;
     engine::Ref<GameController> judge = &controller;
     shell.Detector->OnRecognize.AddListener([judge](const std::shared_ptr<const RecognitionResult>& result) {
         if (judge) judge->OnRecognize(result);
@@ -121,6 +134,7 @@ void BuildLevelScene(engine::Scene& scene, const std::string& sceneName) {
 
 void RegisterLevelScenes() {
     RegisterPuzzleComponentFactories();
+    RegisterLevelComponentFactories();
     engine::TemplateLoader::InstallPrefabResolver();
     engine::SceneManager::SetResolver([](const std::string& name) -> engine::SceneBuilder {
         if (!IsLevelSceneName(name)) return {};

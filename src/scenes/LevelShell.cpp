@@ -9,8 +9,10 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "puzzle/CanvasUnits.h"
 #include "puzzle/HintObject.h"
 #include "puzzle/MyFunc.h"
+#include "puzzle/LevelPrompt.h"
 #include "puzzle/PuzzleEnviroment.h"
 #include "puzzle/PuzzleObject.h"
 #include "puzzle/RejectionCue.h"
@@ -115,6 +117,8 @@ LevelShell LevelShell::Build(engine::Node& canvas, const std::optional<engine::R
     Stretch(cueNode);
     auto& cue = cueNode.AddComponent<RejectionCue>();
     cueNode.SetActive(false);
+    // Under the drawing surface, so that a stroke across it stays in view; over the night.
+    LevelPrompt& prompt = LevelPrompt::Build(canvas);
 
     engine::Node& surface = canvas.CreateChild("DrawDetector");
     Stretch(surface);
@@ -175,6 +179,7 @@ LevelShell LevelShell::Build(engine::Node& canvas, const std::optional<engine::R
     shell.Enviroment = &enviroment;
     shell.Check = &check;
     shell.Cue = &cue;
+    shell.Prompt = &prompt;
     return shell;
 }
 
@@ -187,14 +192,8 @@ void LevelShell::ShowRejections(RejectionCue* cue, engine::Event<const PuzzleJud
 }
 
 void LevelShell::PlaceCheckMark(engine::Node& check, const engine::Node& canvas, const PuzzleObject& puzzle) {
-    if (!puzzle.DrawRectPoints() || puzzle.DrawRectPoints()->empty()) return;
-    // World to canvas units: the canvas spans the reference 1080 x 1920 whatever the screen.
-    engine::Vector3 frame[4];
-    canvas.Transform().GetWorldCorners(frame);
-    const float width = frame[2].x - frame[0].x, height = frame[2].y - frame[0].y;
-    if (!(width > 0 && height > 0)) return;
-    const engine::Rect box = MyFunc::Bounds(*puzzle.DrawRectPoints());
-    const float sx = 1080 / width, sy = 1920 / height;
-    const engine::Rect target{(box.x - frame[0].x) * sx, (box.y - frame[0].y) * sy, box.width * sx, box.height * sy};
-    check.Transform().anchoredPosition = CheckMarkPlace(target);
+    if (!puzzle.DrawRectPoints()) return;
+    // The canvas spans the reference 1080 x 1920 whatever the screen.
+    const auto target = CanvasUnits(canvas).BoxOf(*puzzle.DrawRectPoints());
+    if (target) check.Transform().anchoredPosition = CheckMarkPlace(target);
 }

@@ -12,6 +12,7 @@ class Node;
 }  // namespace engine
 class DrawDetector;
 class HintObject;
+class LevelPrompt;
 class PuzzleEnviroment;
 class RejectionCue;
 struct PuzzleJudgement;
@@ -20,6 +21,7 @@ class WinConfettiEffect;
 
 // The pieces every puzzle scene puts over its level picture, in drawing order: the night
 // overlay, the rejection cue, the full-screen drawing surface, the hint dots, the tutorial hand, confetti and the
+// overlay, the level's prompt (hidden), the full-screen drawing surface, the hint dots, the tutorial hand, confetti and the
 // success check mark (hidden). Shared by the level scenes and the single-scene loops.
 struct LevelShell {
     DrawDetector* Detector = nullptr;
@@ -30,6 +32,7 @@ struct LevelShell {
     engine::Node* Check = nullptr;
     // Why a drawing was refused; bound to the scene's judge by the scene.
     RejectionCue* Cue = nullptr;
+    LevelPrompt* Prompt = nullptr;
 
     // Builds the shell as children of `canvas` (a 1080 x 1920 canvas node); the check mark beside
     // the target (CheckMarkPlace; centred above without a target).

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "core/CONST.h"
 #include "core/DATA_RESOURCES.h"
 #include "engine/Node.h"
 #include "engine/Prefabs.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 
 void CoinFlyPool::SetUp(engine::Node* parent, engine::Node* target) {
@@ -54,9 +54,13 @@ void CoinFlyPool::CoinFly(int /*index*/, int /*money*/, engine::Vector3 posStart
     icon->SetActive(true);
     icon->Transform().localScale = {1, 1, 1};
 
+    // The scatter is a share of the reference canvas, in canvas units, so that it spreads the
+    // icons alike over the game whatever the shape of the window; the HUD's scale turns it into
+    // screen pixels.
     float rx = Uniform(-0.1f, 0.15f);
     float ry = Uniform(-0.05f, 0.12f);
-    engine::Vector3 scatter = engine::Camera::Main().ViewportToScreenPoint({rx, ry, 0});
+    engine::Vector3 scatter{rx * CONST::CANVAS_WIDTH, ry * CONST::CANVAS_HEIGHT, 0};
+    if (_parent) scatter = _parent->Transform().TransformVector(scatter);
     icon->Transform().SetPosition(posStart + scatter);
 
     if (auto* image = icon->GetComponent<engine::Image>()) {

@@ -1,6 +1,8 @@
 #include "ui/PopupEscapeKey.h"
 
 #include "engine/Node.h"
+#include "engine/World.h"
+#include "platform/FullScreenAdOverlay.h"
 #include "ui/PopupBase.h"
 #include "ui/PopupController.h"
 
@@ -21,6 +23,11 @@ void PopupEscapeKey::Update() {
 
 void PopupEscapeKey::OnKey(engine::KeyCode key) {
     if (key != engine::KeyCode::Escape || _wasTyping) return;
+    engine::World* world = GetNode().GetWorld();
+    if (auto* ad = world != nullptr ? world->FindObjectOfType<platform::FullScreenAdOverlay>() : nullptr) {
+        ad->Close();
+        return;
+    }
     auto* holder = GetComponent<PopupController>();
     if (holder == nullptr) return;
     if (PopupBase* top = holder->TopmostShown()) top->PressClose();

@@ -18,6 +18,7 @@
 #include "levels/LevelSceneManager.h"
 #include "puzzle/GameController.h"
 #include "puzzle/HandPointHint.h"
+#include "recognition/DrawDetector.h"
 #include "stories/StoriesController.h"
 #include "ui/ButtonHintAd.h"
 #include "ui/PopupAddGem.h"
@@ -56,6 +57,14 @@ GameController* FindGameController(const engine::World* world) {
     return world != nullptr ? world->FindObjectOfType<GameController>() : nullptr;
 }
 
+// A loaded level that cannot take a drawing (a picture without a puzzle, a level whose drawing
+// is locked): a hint there would be sold for nothing. No level loaded says nothing against it.
+bool LevelRefusesDrawing(const engine::World* world) {
+    GameController* controller = FindGameController(world);
+    if (controller == nullptr) return false;
+    return controller->Puzzle() == nullptr || !controller->DrawDetector || !controller->DrawDetector->IsCanDraw();
+}
+
 template <class Popup>
 void ShowPopup(const engine::Ref<Popup>& popup) {
     if (popup) popup->Show();
@@ -78,7 +87,8 @@ void UIGameController::Awake() {
 void UIGameController::Start() {
     BaseController::Start();
     engine::DontDestroyOnLoad(GetNode());
-    if (BtnNext) _originPosBtnNext = BtnNext->Transform().position();
+    // In the parent's canvas units: a window resized since start moves the screen position.
+    if (BtnNext) _originPosBtnNext = BtnNext->Transform().localPosition();
     _counter.SetLabel(GemText.Get());
     _coins.SetUp(&GetNode(), IconGemInBoxGetGem.Get());
     AttachButtons();
@@ -231,7 +241,8 @@ engine::Routine UIGameController::DelayShowButtonOnUIPlaying() {
         SetShown(BtnHint, false);
     }
     LevelSceneManager* flow = hub::LevelFlow();
-    if (flow != nullptr && (flow->CurrentLevel() >= flow->GetNumLevel() - 1 || flow->CurrentLevel() >= CONST::MAX_LEVEL)) {
+    if (LevelRefusesDrawing(GetWorld()) ||
+        (flow != nullptr && (flow->CurrentLevel() >= flow->GetNumLevel() - 1 || flow->CurrentLevel() >= CONST::MAX_LEVEL))) {
         SetShown(BtnHint, false);
         SetShown(BtnHintAds, false);
     }
@@ -248,6 +259,15 @@ void UIGameController::SetUIOnTutorial() {
     SetShown(DescText, true);
 }
 
+void UIGameController::SetTutorialPrompt(const std::string& prompt) {
+    // The bubble's inner width and its largest and smallest type.
+    constexpr float BUBBLE_TEXT_WIDTH = 660, FONT_SIZE = 40, MIN_FONT_SIZE = 30;
+    if (!DescText) return;
+    DescText->SetText(prompt.empty() ? std::string(TUTORIAL_LINE) : prompt + "\n" + TUTORIAL_PROMPT_FOLLOW);
+    DescText->fontSize = FONT_SIZE;
+    while (DescText->fontSize > MIN_FONT_SIZE && DescText->preferredWidth() > BUBBLE_TEXT_WIDTH) DescText->fontSize -= 2;
+}
+
 void UIGameController::SetUIOnHint() {
     if (!BtnHint) return;
     BtnHint->SetInteractable(false);
@@ -262,7 +282,11 @@ void UIGameController::SetUIOnWin() {
     bool claimMore = ConfigGame::EnableMoneyInGame && flow != nullptr &&
                      flow->CurrentLevel() + 1 >= ConfigGame::LevelStartShowButtonClaim;
     if (BtnNext) {
-        BtnNext->Transform().SetPosition(claimMore || !BtnHint ? _originPosBtnNext : BtnHint->Transform().position());
+        if (claimMore || !BtnHint) {
+            BtnNext->Transform().SetLocalPosition(_originPosBtnNext);
+        } else {
+            BtnNext->Transform().SetPosition(BtnHint->Transform().position());
+        }
     }
     if (HandPointHint) HandPointHint->Hide();
     if (claimMore && BtnClaimMore) PopIn(BtnClaimMore->GetNode());
@@ -280,7 +304,7 @@ void UIGameController::SetUIOnWin() {
 void UIGameController::OnHintPressed() {
     if (HandPointHint) HandPointHint->Hide();
     ::MainController* main = hub::Main();
-    if (main == nullptr) return;
+    if (main == nullptr || LevelRefusesDrawing(GetWorld())) return;
     if (!main->SpendGem(ConfigGame::GemSpendForHint)) {
         if (PopupController* popups = hub::Popups()) ShowPopup(popups->PopupAddGem);
         return;
@@ -296,6 +320,7 @@ void UIGameController::OnHintPressed() {
 void UIGameController::OnHintAdsPressed() {
     if (AnalyticController* analytics = hub::Analytics()) analytics->AdVideoPositionName = "Hint";
     if (HandPointHint) HandPointHint->Hide();
+    if (LevelRefusesDrawing(GetWorld())) return;
     if (_buttonHintAdLogic) _buttonHintAdLogic->SetLoading();
     engine::Ref<UIGameController> self(this);
     if (AdController* ads = hub::Ads()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/BaseController.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -55,6 +57,11 @@ public:
     void SetUIOnPlaying();
     void SetLevelTitle(int levelVal);
     void SetUIOnTutorial();
+    // The tutorial bubble's words: the level's prompt over how to draw, or (empty prompt) the
+    // general line alone. Set by the game controller when a level sets up.
+    void SetTutorialPrompt(const std::string& prompt);
+    static constexpr const char* TUTORIAL_LINE = "Draw the missing piece\nin one stroke!";
+    static constexpr const char* TUTORIAL_PROMPT_FOLLOW = "Draw it in one stroke!";
     void SetUIOnHint();
     void SetUIOnWin();
 
@@ -85,6 +92,7 @@ public:
     int CurrentGem() const { return _counter.CurrentGem(); }
     const CoinFlyPool& Coins() const { return _coins; }
     CoinFlyPool& Coins() { return _coins; }
+    // Next's laid-out place, in its parent's canvas units.
     engine::Vector3 OriginPosBtnNext() const { return _originPosBtnNext; }
 
 protected:

@@ -202,6 +202,46 @@ TEST_F(AdControllerTest, AFailedLoadIsRetriedOnceThenReportedAndTheRetryFlagWait
     EXPECT_EQ(rewards, 0);
 }
 
+// A flow waiting for a rewarded video hears the outcome of an older rewarded-interstitial load:
+// whether that load filled or failed, the flow waits on, with its indicator, for its own format.
+TEST_F(AdControllerTest, AWaitingFlowIgnoresTheOutcomeOfAnOlderLoadOfTheOtherFormat) {
+    struct Case {
+        const char* name;
+        float otherFillRate;
+        const char* otherOutcomeLine;
+        int otherOutcomeLines;
+    };
+    for (const Case& c : {Case{"the other format fails", 0, "RewardedInterstitialAd load failed", 2},
+                          Case{"the other format loads", 1, "RewardedInterstitialAd loaded", 1}}) {
+        SCOPED_TRACE(c.name);
+        LaunchWithAds();
+        // The older request, of the other format, answers first; the video would take two minutes.
+        auto settings = Network().Settings();
+        settings.rewardedInterstitial = {c.otherFillRate, 100, 0, 0, 0};
+        settings.rewarded = {1, 120000, 0, 0, 0};
+        Network().SetSettings(settings);
+        Adapter()->RequestAndLoadRewardedInterstitialAd();
+        ConfigGame::RateShowRewardInter = 0;
+        Ads()->LoadRewardAds();
+        ASSERT_FALSE(Ads()->IsUseRewardInter());
+        engine::Log::ClearRecent();
+        int rewards = 0;
+        Ads()->ShowRewardAds([&] { ++rewards; });
+        ASSERT_TRUE(StepUntil([&] { return CountLog(c.otherOutcomeLine) >= c.otherOutcomeLines; }));
+        Settle();
+        EXPECT_TRUE(Ads()->IsWaitLoadDoneAndShowReward);
+        EXPECT_TRUE(Ads()->IsLoadingWatchRewardAd());
+        EXPECT_EQ(CountLog("no internet"), 0);
+        EXPECT_EQ(Overlay(), nullptr);
+
+        // Its own format loads: the video shows and pays.
+        ReloadRewardedUnder({1, 0, 0, 0, 0});
+        ASSERT_TRUE(StepUntil([&] { return Overlay() != nullptr; }));
+        WatchAndClose();
+        EXPECT_EQ(rewards, 1);
+    }
+}
+
 TEST_F(AdControllerTest, AWonLevelDropsTheWaitingFlowAndALaterLoadIsNotShown) {
     LaunchWithAds();
     ReloadRewardedUnder({1, 120, 0, 0, 0});
@@ -221,7 +261,7 @@ TEST_F(AdControllerTest, ALoadOutcomeWhileIdleOnlySwitchesTheIndicatorOff) {
     LaunchWithAds();
     LoadRewarded();
     Ads()->HandleLoadRewardAdsSuccess();
-    Ads()->HandleLoadRewardAdsFail();
+    Ads()->HandleLoadRewardAdsFail(false);
     Settle();
     EXPECT_EQ(Overlay(), nullptr);
     EXPECT_EQ(CountLog("no internet"), 0);

@@ -26,7 +26,7 @@ TEST_F(LevelToolsTest, CheckLevelsProvesEverySolvableLevelAndReportsInWindowPixe
     const CommandRun rows = Run("check-levels");
     EXPECT_EQ(rows.exitCode, 0) << rows.out;
     EXPECT_NE(rows.out.find("ok    Level1"), std::string::npos) << rows.out;
-    EXPECT_NE(rows.out.find("3 level(s) checked: all pass"), std::string::npos) << rows.out;
+    EXPECT_NE(rows.out.find("3 level(s) checked: all pass; 2 distinct puzzle(s) over 2 scene(s)"), std::string::npos) << rows.out;
 
     const CommandRun json = Run("check-levels Level3 --json");
     ASSERT_EQ(json.exitCode, 0) << json.out;
@@ -34,6 +34,13 @@ TEST_F(LevelToolsTest, CheckLevelsProvesEverySolvableLevelAndReportsInWindowPixe
     const auto& level = report["levels"][0];
     EXPECT_EQ(level["name"], "Level3");
     EXPECT_EQ(level["theme"], "Prefabs/LevelPuzzle/Themes/Street");
+    // The puzzle it is, as named by its theme.
+    EXPECT_EQ(level["scene"], "street");
+    EXPECT_EQ(level["missing"], "lamp post");
+    EXPECT_EQ(level["prompt"], "The lamp needs a post");
+    EXPECT_EQ(level["problems"], nlohmann::json::array());
+    EXPECT_EQ(level["art"]["thingNodes"], nlohmann::json::array({"GroupPuzzleResult/Pole"}));
+    EXPECT_EQ(report["distinctPuzzles"], 1);
     EXPECT_EQ(level["patterns"], nlohmann::json::array({"PatternVertical"}));
     // The street's hint runs from canvas y 1360 down to 560: window pixels of 540 x 960, y down.
     EXPECT_EQ(level["hints"][0], nlohmann::json::array({270.0, 280.0}));
@@ -57,6 +64,36 @@ TEST_F(LevelToolsTest, CheckLevelsFailsOnLevelsThatDoNotLoadOrCannotBeSolved) {
     EXPECT_NE(run.out.find("ok    Level1"), std::string::npos) << run.out;
 }
 
+TEST_F(LevelToolsTest, CheckLevelsFailsOnRepeatedUnnamedAndMisnamedPuzzlesAndOnArtThatMissesTheTarget) {
+    const std::string street = R"({"base": "Prefabs/LevelPuzzle/Themes/Street", "overrides": {)";
+    // Level2 is the street's puzzle again: the later level in the order repeats it.
+    WriteAsset("Prefabs/LevelPuzzle/Levels/Level2", street + R"("Sky": {}}})");
+    // A variant stands in for its level: the same puzzle is no repeat.
+    WriteAsset("Prefabs/LevelPuzzle/Levels/Level3_Night", street + R"("Sky": {}}})");
+    WriteAsset("Prefabs/LevelPuzzle/Levels/Level4",
+               street + R"("": {"components": [{"type": "PuzzleObject", "Scene": "", "Missing": "Lamp Post", "Prompt": ""}]}}})");
+    WriteAsset("Prefabs/LevelPuzzle/Levels/Level5",
+               street + R"("": {"components": [{"type": "PuzzleObject", "Scene": "street", "Missing": "pole", "Prompt": "The lamp in the street has lost the tall iron post it stood on"}]},
+                           "GroupPuzzleResult/Pole": {"rect": {"position": [900, 1500], "size": [30, 200]}}}})");
+    const CommandRun run = Run("check-levels Level3 Level2 Level3_Night Level4 Level5");
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    for (const char* expected : {
+             "ok    Level2  [PatternVertical] theme Prefabs/LevelPuzzle/Themes/Street puzzle street / lamp post",
+             "FAIL  Level3  [PatternVertical] theme Prefabs/LevelPuzzle/Themes/Street puzzle street / lamp post\n"
+             "        FAIL the same puzzle (street without its lamp post) as Level2 earlier in the order",
+             "ok    Level3_Night",
+             "        FAIL the level does not name its puzzle's \"Scene\"",
+             "        FAIL \"Missing\" \"Lamp Post\" is not a stable name",
+             "        FAIL the level has no \"Prompt\"",
+             "        FAIL the prompt \"The lamp in the street has lost the tall iron post it stood on\" does not fit on its one line",
+             "        FAIL the solved picture adds nothing inside the target",
+             "5 level(s) checked: FAILURES (1 repeat an earlier puzzle, 2 lack or misname their scene, missing thing or prompt, 1 have art "
+             "that disagrees with the target); 2 distinct puzzle(s) over 1 scene(s)",
+         }) {
+        EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out;
+    }
+}
+
 TEST_F(LevelToolsTest, JudgeReportsTheVerdictOfOneStroke) {
     // A circle around the middle of Level1's frame (canvas 540, 1150 is window 270, 385).
     std::string circle = "[";
@@ -74,6 +111,12 @@ TEST_F(LevelToolsTest, JudgeReportsTheVerdictOfOneStroke) {
     const CommandRun line = Run("judge --level Level1 --stroke " + WriteFile("line.json", "[[180, 385], [360, 385]]"));
     EXPECT_EQ(line.exitCode, 1) << line.out;
     EXPECT_FALSE(nlohmann::json::parse(line.out)["checks"]["score"]["passed"]);
+
+    // Shorter than the drag threshold: a tap, which the level would take a drawing from.
+    const CommandRun tap = Run("judge --level Level1 --stroke " + WriteFile("tap.json", "[[270, 385], [273, 387]]"));
+    EXPECT_EQ(tap.exitCode, 2) << tap.out;
+    EXPECT_NE(tap.out.find("a tap, not a drawing"), std::string::npos) << tap.out;
+    EXPECT_EQ(tap.out.find("takes no drawing"), std::string::npos) << tap.out;
 
     EXPECT_EQ(Run("judge --level Level1 --stroke " + WriteFile("bad.json", "[[1, \"x\"]]")).exitCode, 2);
     EXPECT_EQ(Run("judge --level Level42 --stroke " + WriteFile("ok.json", "[[1, 2], [3, 4]]")).exitCode, 2);

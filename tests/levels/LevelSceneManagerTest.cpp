@@ -83,6 +83,13 @@ TEST_F(LevelSceneManagerTest, IndicesFromTheLastRealLevelOnPlayComingSoonAndAnEm
     levels.insert("Level431");
     LaunchToFirstLevel(431);
     EXPECT_EQ(Scene(), "LevelComingSoon");
+    // The coming-soon place of the longer order is the end too: a skip starts again at the first
+    // level instead of walking through the unplayable entries after it.
+    Flow()->CalculateLevelCanGo(431);
+    Flow()->SkipLevel();
+    Settle();
+    EXPECT_EQ(Flow()->CurrentLevel(), 0);
+    EXPECT_EQ(Scene(), "Level1");
 
     ConfigGame::LevelOrderList.clear();
     EXPECT_EQ(Flow()->GetLevelName(3), "LevelComingSoon");

@@ -106,6 +106,23 @@ TEST_F(SimulatedAdNetworkTest, SettingsFilesOverrideTheDefaultsAndBadOnesAreRefu
         EXPECT_FALSE(AdNetworkSettings::FromJsonText(bad, error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
     }
+    // A member nothing reads would quietly keep the default its writer meant to replace.
+    const std::pair<const char*, const char*> unread[] = {
+        {R"({"formats": {"interstitial": {"fil_rate": 0.5}}})", "\"formats.interstitial.fil_rate\" is not a setting"},
+        {R"({"sead": 3})", "\"sead\" is not a setting"},
+        {R"({"formats": {"video": {"fill_rate": 1}}})", "\"formats.video\" is not a setting"},
+        {R"({"formats": {"interstitial": {"present_failure_rate": 0.1}}})", "only the rewarded interstitial has a present step"},
+        {R"({"formats": {"rewarded": {"present_failure_rate": 0}}})", "only the rewarded interstitial has a present step"},
+        {R"({"formats": {"banner": {"present_failure_rate": 0.1}}})", "only the rewarded interstitial has a present step"},
+    };
+    for (const auto& [bad, reason] : unread) {
+        error.clear();
+        EXPECT_FALSE(AdNetworkSettings::FromJsonText(bad, error)) << bad;
+        EXPECT_NE(error.find(reason), std::string::npos) << bad << ": " << error;
+    }
+    EXPECT_TRUE(AdNetworkSettings::FromJsonText(R"({"formats": {"rewarded_interstitial": {"present_failure_rate": 0.5}}})",
+                                                error))
+        << error;
     EXPECT_FALSE(AdNetworkSettings::FromJsonText("{\"a\":" + std::string(60000, '[') + "}", error));
     EXPECT_EQ(error, "nested deeper than 64 levels");
     test::TempDir dir;

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
+#include "levels/LevelSceneManager.h"
 #include "puzzle/LevelOrder.h"
 #include "puzzle/LevelTemplates.h"
 #include "puzzle/RecognitionExplainer.h"
@@ -66,6 +67,8 @@ const RuleCase RULE_CASES[] = {
     {"RootScaledToNothing", R"("": {"rect": {"scale": [0, 0]}})", "the target rectangle has no area"},
     {"HintOffCanvas", R"("Hint": {"components": [{"type": "HintPoints", "points": [[540, 900], [540, 5000]]}]})",
      "(tree) Street/Hint/P2: a hint way-point lies off"},
+    {"PromptOnTwoLines", R"("": {"components": [{"type": "PuzzleObject", "Prompt": "Give the sky\nits sun"}]})",
+     "/overrides//components/0/Prompt: must be one line of text"},
     {"ZeroSizeFactor", R"("": {"components": [{"type": "PuzzleObject", "MultiScoreSize": 0}]})", "MultiScoreSize: out of range"},
 };
 
@@ -162,6 +165,26 @@ TEST_F(LevelTemplatesTest, WithoutAComingSoonLevelABuiltInCardIsShown) {
     EXPECT_TRUE(engine::Log::RecentContains("Level4.json: /overrides/Nope: no node at path"));
     EXPECT_FALSE(controller.DrawDetector->IsCanDraw());
     EXPECT_NE(controller.GetNode().Find("ComingSoonCard"), nullptr);
+}
+
+// The level flow skips a level whose file is refused as it skips one without a file, so nobody is
+// shown the coming-soon picture in its place; the coming-soon entry itself always shows.
+TEST_F(LevelTemplatesTest, TheLevelFlowSkipsARefusedLevelLikeAMissingOne) {
+    WriteLevel("Level4", R"("Nope": {"active": false})");
+    struct Case {
+        const char* sceneName;
+        bool playable;
+    };
+    for (const Case& c : {Case{"Level1", true}, Case{"Level4", false}, Case{"Level77", false}, Case{"Level3", true},
+                          Case{"LevelComingSoon", true}}) {
+        EXPECT_EQ(LevelSceneManager::ShippedSceneExists(c.sceneName), c.playable) << c.sceneName;
+    }
+    EXPECT_TRUE(engine::Log::RecentContains("==> Level Level4 is refused: "));
+    // The template built to answer is the one the scene shows.
+    ASSERT_TRUE(LevelSceneManager::ShippedSceneExists("Level1"));
+    GameController& controller = Load("Level1");
+    EXPECT_FALSE(controller.IsDrawingLocked);
+    EXPECT_TRUE(controller.DrawDetector->IsCanDraw());
 }
 
 }  // namespace

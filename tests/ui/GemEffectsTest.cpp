@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "engine/ui/Screen.h"
 #include "ui/CoinFlyPool.h"
 
 namespace {
@@ -19,6 +20,24 @@ TEST(CoinFlyPoolTest, TheIconCountRuleChangesAt105AndCapsAtTwenty) {
 class GemEffectsTest : public test::HudFixture {
 protected:
     engine::Vector3 From() const { return Hud()->BoxGemWin->Transform().position(); }
+
+    // Scatter: -0.1 … 0.15 of the canvas width, -0.05 … 0.12 of its height, in canvas units.
+    void ExpectScatterInCanvasUnits(engine::Vector3 from) {
+        const float scale = Hud()->GetNode().Transform().lossyScale().x;
+        int icons = 0;
+        for (const auto& child : Hud()->GetNode().Children()) {
+            if (child->Name() != "IconGem" || !child->ActiveSelf()) continue;
+            ++icons;
+            engine::Vector3 at = child->Transform().position();
+            const float dx = (at.x - from.x) / scale;
+            const float dy = (at.y - from.y) / scale;
+            EXPECT_GE(dx, -0.1f * 1080 - 0.5f);
+            EXPECT_LE(dx, 0.15f * 1080 + 0.5f);
+            EXPECT_GE(dy, -0.05f * 1920 - 0.5f);
+            EXPECT_LE(dy, 0.12f * 1920 + 0.5f);
+        }
+        EXPECT_GT(icons, 0);
+    }
 };
 
 TEST_F(GemEffectsTest, AnAwardAddsAtOnceAndTheIconsLandNearTheirStartAndEndAtTheCounter) {
@@ -29,15 +48,7 @@ TEST_F(GemEffectsTest, AnAwardAddsAtOnceAndTheIconsLandNearTheirStartAndEndAtThe
     hud.EffCoinFlying(50, from, false);
     EXPECT_EQ(User().Gem(), 150);
     ASSERT_EQ(IconCount(), 10);
-    for (const auto& child : hud.GetNode().Children()) {
-        if (child->Name() != "IconGem") continue;
-        engine::Vector3 at = child->Transform().position();
-        // Scatter: -0.1 … 0.15 of the screen width, -0.05 … 0.12 of its height.
-        EXPECT_GE(at.x - from.x, -0.1f * 1080 - 0.5f);
-        EXPECT_LE(at.x - from.x, 0.15f * 1080 + 0.5f);
-        EXPECT_GE(at.y - from.y, -0.05f * 1920 - 0.5f);
-        EXPECT_LE(at.y - from.y, 0.12f * 1920 + 0.5f);
-    }
+    ExpectScatterInCanvasUnits(from);
     world->StepSeconds(0.45);  // every icon still waits out its start delay, faded in
     engine::Vector3 goal = hud.IconGemInBoxGetGem->Transform().position();
     world->StepSeconds(1.2);
@@ -52,6 +63,27 @@ TEST_F(GemEffectsTest, AnAwardAddsAtOnceAndTheIconsLandNearTheirStartAndEndAtThe
     }
     world->StepSeconds(0.5);
     EXPECT_EQ(Counter(), "150");
+}
+
+// The icons spread over the same share of the game in any window, wide, square or small.
+TEST_F(GemEffectsTest, TheScatterIsInCanvasUnitsWhateverTheWindow) {
+    struct ScreenSizeGuard {
+        ~ScreenSizeGuard() { engine::Screen::SetSize(engine::Screen::DEFAULT_WIDTH, engine::Screen::DEFAULT_HEIGHT); }
+    } restoreScreen;
+    Start(0, 100);
+    UIGameController& hud = *Hud();
+    struct WindowSize {
+        int width, height;
+    };
+    for (WindowSize size : {WindowSize{1920, 1080}, WindowSize{1080, 1080}, WindowSize{540, 960}, WindowSize{2160, 1920}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        engine::Screen::SetSize(size.width, size.height);
+        world->StepFrames(2);
+        hud.Coins().Seed(7);
+        hud.EffCoinFlying(50, From(), false);
+        ExpectScatterInCanvasUnits(From());
+        world->StepSeconds(2.5);
+    }
 }
 
 TEST_F(GemEffectsTest, ThePoolKeepsTwentyIconsDestroysTheRestAndIsReused) {

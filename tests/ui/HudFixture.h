@@ -20,6 +20,7 @@ protected:
 
     // Plays from the one-based `storedLevel` + 1 with `gems` (set after the first-start gift).
     void Start(int storedLevel = 0, int gems = 0) {
+        events.reset();  // it belongs to the world a second start replaces
         // A player who has accepted the consent popup: nothing covers the HUD at start.
         DataManager::Instance().UserData.SetIsAcceptGDPR(true);
         LaunchToFirstLevel(storedLevel);

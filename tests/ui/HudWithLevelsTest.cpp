@@ -3,12 +3,21 @@
 #include <nlohmann/json.hpp>
 
 #include "HudFixture.h"
+#include "platform/FullScreenAdOverlay.h"
+#include "ui/PopupController.h"
+#include "ui/PopupAddGem.h"
+#include "ads/AdController.h"
+#include "core/ConfigGame.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
+#include "levels/PlayAgain.h"
 #include "puzzle/GameController.h"
 #include "puzzle/HandPointHint.h"
 #include "puzzle/HintObject.h"
+#include "puzzle/LevelPrompt.h"
 #include "puzzle/PuzzleObject.h"
+#include "recognition/DrawDetector.h"
 #include "scenes/LevelProbe.h"
 
 namespace {
@@ -47,6 +56,45 @@ TEST_F(HudWithLevelsTest, TheTutorialLevelShowsItsLineAndTheFreeHint) {
     EXPECT_FALSE(Hud()->BtnHint->IsInteractable());  // the hint is already shown
 }
 
+TEST_F(HudWithLevelsTest, TheLevelsPromptShowsUntilTheWinAndOnTutorialLevelsInTheTutorialBubble) {
+    Start();
+    const std::string tutorialPrompt = Controller()->Puzzle()->Prompt;
+    ASSERT_FALSE(tutorialPrompt.empty());
+    EXPECT_EQ(Hud()->DescText->text(), tutorialPrompt + "\n" + UIGameController::TUTORIAL_PROMPT_FOLLOW);
+    EXPECT_FALSE(Shown(Controller()->LevelPrompt.Get()));  // the bubble says it where the pill would stand
+
+    Flow()->GotoLevel(5);
+    world->StepFrames(3);
+    ASSERT_NE(Controller(), nullptr);
+    LevelPrompt& prompt = *Controller()->LevelPrompt;
+    EXPECT_TRUE(Shown(&prompt));
+    EXPECT_EQ(prompt.Label->text(), Controller()->Puzzle()->Prompt);
+    EXPECT_FALSE(Shown(Hud()->DescText.Get()));
+    ASSERT_TRUE(Draw(Answer()));
+    world->StepSeconds(1.0);  // it fades out with the win
+    EXPECT_FALSE(Shown(&prompt));
+}
+
+TEST_F(HudWithLevelsTest, TheEndingSaysEveryLevelIsFinishedAndItsPlayAgainStartsAtLevelOne) {
+    Start(430);
+    ASSERT_EQ(Scene(), "LevelComingSoon");
+    bool told = false;
+    for (const engine::Text* text : world->FindObjectsOfType<engine::Text>()) told = told || text->text() == "You finished every level!";
+    EXPECT_TRUE(told);
+    auto* again = world->FindObjectOfType<PlayAgain>();
+    ASSERT_NE(again, nullptr);
+    engine::Log::ClearRecent();
+    // Through the pointer: the picture's drawing surface lets the tap through to the button.
+    Tap(again->GetNode().GetComponent<engine::Button>());
+    world->StepFrames(2);
+    EXPECT_EQ(Scene(), "Level1");
+    EXPECT_EQ(Flow()->CurrentLevel(), 0);
+    EXPECT_EQ(Stored(), 0);
+    EXPECT_EQ(Hud()->LevelTitle->text(), "LEVEL 1");
+    EXPECT_TRUE(engine::Log::RecentContains("tutorial_begin"));
+    EXPECT_TRUE(engine::Log::RecentContains("level_start : {level_name : 1"));
+}
+
 TEST_F(HudWithLevelsTest, AHintBoughtWithGemsShowsTheLevelsDotsAndRepeatedMissesPointAtIt) {
     Start(4, 300);
     GameController& controller = *Controller();
@@ -64,6 +112,36 @@ TEST_F(HudWithLevelsTest, AHintBoughtWithGemsShowsTheLevelsDotsAndRepeatedMisses
     // After the hint, a miss no longer points at anything.
     ASSERT_TRUE(Draw({{60, 400}, {90, 430}, {120, 400}}));
     EXPECT_FALSE(Shown(Hud()->HandPointHint.Get()));
+}
+
+// A level that takes no drawing (its drawing locked, as when its file was refused) neither offers
+// a hint nor sells one, for gems or for an ad, whatever presses the button.
+TEST_F(HudWithLevelsTest, ALevelThatTakesNoDrawingNeitherOffersNorSellsAHint) {
+    struct Case {
+        const char* name;
+        bool moneyInGame;
+    };
+    for (const Case& c : {Case{"hint for gems", true}, Case{"hint for an ad", false}}) {
+        SCOPED_TRACE(c.name);
+        Start(4, 300);
+        ConfigGame::EnableMoneyInGame = c.moneyInGame;
+        GameController& controller = *Controller();
+        controller.IsDrawingLocked = true;
+        controller.InitLevel();
+        ASSERT_FALSE(controller.DrawDetector->IsCanDraw());
+        Hud()->SetUIOnPlaying();
+        world->StepSeconds(0.6);
+        EXPECT_FALSE(Shown(Hud()->BtnHint.Get()));
+        EXPECT_FALSE(Shown(Hud()->BtnHintAds.Get()));
+
+        (c.moneyInGame ? Hud()->BtnHint : Hud()->BtnHintAds)->onClick.Invoke();
+        world->StepSeconds(0.5);
+        EXPECT_EQ(User().Gem(), 300);
+        EXPECT_FALSE(Shown(controller.HintObject.Get()));
+        EXPECT_FALSE(Hub()->Popup->PopupAddGem->IsShown());
+        EXPECT_FALSE(Hub()->AdController->IsWaitLoadDoneAndShowReward);
+        EXPECT_EQ(world->FindObjectOfType<platform::FullScreenAdOverlay>(), nullptr);
+    }
 }
 
 TEST_F(HudWithLevelsTest, DrawingTheAnswerWinsAdvancesAndNextPlaysTheFollowingLevel) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "levels/LevelSceneManager.h"
 #include "stories/StoriesController.h"
+#include "platform/FullScreenAdOverlay.h"
 #include "ui/Box5Star.h"
 #include "ui/ButtonEffect.h"
 #include "ui/PopupAddGem.h"
@@ -292,6 +293,51 @@ TEST_F(PopupsTest, EscapeClosesTheTopmostPopupAsItsCloseButtonWould) {
     events->InjectKey(engine::KeyCode::Escape);
     world->StepFrames(1);
     EXPECT_TRUE(veil.IsShown());  // no close button: the veil waits for its timer
+}
+
+// A full-screen ad lies over every popup: Escape is its, whether or not it can close yet, and the
+// popup under it (whose close would log "rate_not_now") stays.
+TEST_F(PopupsTest, EscapeActsOnAFullScreenAdBeforeThePopupsUnderIt) {
+    struct Case {
+        const char* name;
+        bool rewarded;
+        double secondsShown;
+        bool closes;
+    };
+    PopupRate& rate = *Popups()->PopupRate;
+    for (const Case& c : {Case{"a rewarded video closes early, as its button would", true, 0.1, true},
+                          Case{"an interstitial before its close button takes the key", false, 0.1, false},
+                          Case{"an interstitial with its close button closes", false, 5.5, true}}) {
+        SCOPED_TRACE(c.name);
+        Open(rate);
+        platform::FullScreenAdOverlay::Spec spec;
+        spec.isRewarded = c.rewarded;
+        spec.closeAfterSeconds = 5;
+        spec.rewardSeconds = 15;
+        int closed = 0;
+        int rewarded = 0;
+        platform::FullScreenAdOverlay::Present(*world, spec, [&] { ++rewarded; }, [&] { ++closed; });
+        world->StepSeconds(c.secondsShown);
+        events->InjectKey(engine::KeyCode::Escape);
+        world->StepFrames(1);
+        EXPECT_EQ(closed, c.closes ? 1 : 0);
+        EXPECT_EQ(world->FindObjectOfType<platform::FullScreenAdOverlay>() == nullptr, c.closes);
+        EXPECT_EQ(rewarded, 0);
+        EXPECT_TRUE(rate.IsShown());
+        EXPECT_EQ(CountEvents("rate_not_now"), 0);
+        if (auto* ad = world->FindObjectOfType<platform::FullScreenAdOverlay>()) {
+            world->StepSeconds(5.5);
+            ad->Close();
+            world->StepFrames(1);
+        }
+        rate.Hide();
+        world->StepSeconds(0.4);
+    }
+    // With the ad gone the key reaches the popups again.
+    Open(rate);
+    events->InjectKey(engine::KeyCode::Escape);
+    world->StepFrames(1);
+    EXPECT_FALSE(rate.IsShown());
 }
 
 TEST_F(PopupsTest, EscapeWhileTypingEndsTheTypingFirst) {

@@ -2,6 +2,7 @@
 
 #include "HudFixture.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Screen.h"
 #include "puzzle/HandPointHint.h"
 #include "ui/ButtonHintAd.h"
 #include "ui/PopupAddGem.h"
@@ -119,11 +120,48 @@ TEST_F(UIGameControllerTest, WinShowsClaimMoreFromTheThirdLevelAndPlacesNextAcco
         EXPECT_TRUE(Shown(hud.BtnNext.Get()));
         EXPECT_FALSE(Shown(hud.BtnHint.Get()));
         EXPECT_FALSE(Shown(hud.HandPointHint.Get()));
-        engine::Vector3 nextAt = hud.BtnNext->Transform().position();
+        // The laid-out place is kept in canvas units; the hint's place is where the hint stands.
+        engine::Vector3 nextAt = claim ? hud.BtnNext->Transform().localPosition() : hud.BtnNext->Transform().position();
         engine::Vector3 expected = claim ? hud.OriginPosBtnNext() : hintAt;
         EXPECT_NEAR(nextAt.x, expected.x, 0.01f) << level;
         EXPECT_NEAR(nextAt.y, expected.y, 0.01f) << level;
         EXPECT_TRUE(engine::Log::RecentContains("gameplay_next : {level_name : " + std::to_string(level) + "}"));
+        Flow()->WinLevel();
+        world->StepSeconds(3.0);
+    }
+}
+
+// Next's place at a win is kept in canvas units: after the window changed size it sits where the
+// layout put it, beside the hint's place, not at the screen pixels it had at start.
+TEST_F(UIGameControllerTest, NextKeepsItsCanvasPlaceWhenTheWindowChangesSize) {
+    struct ScreenSizeGuard {
+        ~ScreenSizeGuard() { engine::Screen::SetSize(engine::Screen::DEFAULT_WIDTH, engine::Screen::DEFAULT_HEIGHT); }
+    } restoreScreen;
+    Start();
+    UIGameController& hud = *Hud();
+    const engine::Vector3 laidOut = hud.BtnNext->Transform().localPosition();
+    struct WindowSize {
+        int width, height;
+    };
+    int level = 4;
+    for (WindowSize size : {WindowSize{540, 960}, WindowSize{1440, 2560}, WindowSize{1080, 1400}, WindowSize{1920, 1080},
+                            WindowSize{1080, 1920}}) {
+        const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+        engine::Screen::SetSize(size.width, size.height);
+        Flow()->GotoLevel(level++);
+        world->StepSeconds(1.0);
+        hud.SetUIOnWin();
+        ASSERT_TRUE(Shown(hud.BtnClaimMore.Get())) << where;
+        engine::Vector3 placed = hud.BtnNext->Transform().localPosition();
+        EXPECT_NEAR(placed.x, laidOut.x, 0.01f) << where;
+        EXPECT_NEAR(placed.y, laidOut.y, 0.01f) << where;
+        // Claim more slides Next to the hint's place, which the next win must undo.
+        hud.ClaimMoreReward();
+        world->StepSeconds(0.35);
+        engine::Vector3 slid = hud.BtnNext->Transform().position();
+        engine::Vector3 hintAt = hud.BtnHint->Transform().position();
+        EXPECT_NEAR(slid.x, hintAt.x, 0.01f) << where;
+        EXPECT_NEAR(slid.y, hintAt.y, 0.01f) << where;
         Flow()->WinLevel();
         world->StepSeconds(3.0);
     }

@@ -28,7 +28,8 @@ AudioClip::~AudioClip() {
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file, std::string name) {
     AudioDevice& device = AudioDevice::Instance();
     if (!device.Open()) {
-        Log::Error("Sound " + file.string() + " not loaded: no audio output");
+        // The device said once that the game plays silently.
+        Log::Debug("Sound " + file.string() + " not loaded: no audio output");
         return nullptr;
     }
     Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());

@@ -4,8 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <sstream>
+#include <string>
 
 #include "engine/Log.h"
+#include "engine/StderrCapture.h"
 #include "engine/audio/AudioClip.h"
 
 namespace engine {
@@ -21,34 +24,44 @@ AudioDevice& AudioDevice::Instance() {
     return device;
 }
 
-bool AudioDevice::TryOpen() {
+bool AudioDevice::TryOpen(std::string& why) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error(std::string("SDL audio could not start: ") + SDL_GetError());
+        why = std::string("SDL audio could not start: ") + SDL_GetError();
         return false;
     }
     // Without allowed changes SDL converts to exactly this format, so the mixer's output (and a disk
     // driver's file) always has one known layout.
     if (Mix_OpenAudioDevice(FREQUENCY, AUDIO_S16SYS, OUTPUT_CHANNELS, 1024, nullptr, 0) != 0) {
-        Log::Error(std::string("Could not open the audio device: ") + Mix_GetError());
+        why = std::string("could not open the audio device: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
 }
 
+// A machine without a sound card is an ordinary place to run (a server, a container): one
+// warning, and the audio library's own complaints about it go to the log file, not the terminal.
 bool AudioDevice::Open() {
     if (_open) return true;
     if (_unavailable) return false;
-    bool opened = TryOpen();
+    std::string why;
+    bool opened = false;
+    {
+        StderrCapture libraryLines;
+        opened = TryOpen(why);
+        std::istringstream caught(libraryLines.Release());
+        for (std::string line; std::getline(caught, line);) Log::Debug("Audio library: " + line);
+    }
     if (!opened) {
-        Log::Info("No audio device; playing sound through the dummy driver");
         // Overrides SDL_AUDIODRIVER from the environment as well, until `Close`.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        opened = TryOpen();
+        std::string dummyWhy;
+        opened = TryOpen(dummyWhy);
+        Log::Warning("No sound device (" + why + "); the game plays silently");
+        if (!opened) Log::Debug("The silent audio driver did not open either: " + dummyWhy);
     }
     if (!opened) {
         // Not even the dummy driver: stay silent without retrying (and logging) on every sound.
-        Log::Error("Sound is off: no audio driver could be opened");
         _unavailable = true;
         return false;
     }
@@ -63,7 +76,9 @@ bool AudioDevice::Open() {
     const char* driver = SDL_GetCurrentAudioDriver();
     _driver = driver != nullptr ? driver : "";
     _open = true;
-    Log::Info("Audio open: driver " + _driver + ", " + std::to_string(frequency) + " Hz");
+    // After the warning that the game plays silently, the silent driver is only a detail.
+    Log::Write(_driver == "dummy" ? LogLevel::Debug : LogLevel::Info,
+               "Audio open: driver " + _driver + ", " + std::to_string(frequency) + " Hz");
     return true;
 }
 

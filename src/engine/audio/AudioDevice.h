@@ -56,7 +56,8 @@ public:
 
 private:
     AudioDevice() = default;
-    bool TryOpen();
+    // Opens the SDL audio subsystem and the mixer; false with the reason in `why`.
+    bool TryOpen(std::string& why);
 
     bool _open = false;
     bool _unavailable = false;

@@ -95,6 +95,11 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, st
     return sprite;
 }
 
+const std::string& Sprite::SvgText() const {
+    static const std::string none;
+    return _svg ? _svg->Text() : none;
+}
+
 int Sprite::Quantise(int pixels) {
     pixels = std::clamp(pixels, 1, PictureBudget::RASTER_SIDE);
     const int step = pixels <= 128 ? 8 : pixels <= 512 ? 32 : 128;

@@ -29,6 +29,8 @@ public:
 
     const std::string& Name() const { return _name; }
     bool IsVector() const { return _svg.has_value(); }
+    // The SVG document of vector art (recoloured, for a recoloured sprite); empty for bitmaps.
+    const std::string& SvgText() const;
     // The picture's own size in pixels (an SVG's declared size).
     Vector2 NativeSize() const { return _nativeSize; }
 
