@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps configure build run test bench fuzz clean
+.PHONY: deps configure build run test bench fuzz clean web serve-web test-web
 
 deps:
 	@./scripts/install-deps.sh
@@ -35,6 +35,19 @@ fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKETCHFILL_FUZZ=ON -DSKETCHFILL_BUILD_BENCH=OFF >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 	@./scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+# The browser version in build-web/ (docs/web.md): emscripten and the SDL family from Debian
+# packages and source packages, built offline; `serve-web` serves it on 127.0.0.1:$(WEB_PORT) with
+# the cross-origin isolation its threads need; `test-web` plays level 1 in headless Chromium.
+WEB_PORT ?= 8080
+web:
+	@JOBS=$(JOBS) ./scripts/web/build.sh
+
+serve-web: web
+	@/usr/bin/python3 scripts/web/serve.py --dir build-web --port $(WEB_PORT)
+
+test-web: web build
+	@./scripts/web/test.sh
 
 clean:
 	rm -rf $(BUILD_DIR)

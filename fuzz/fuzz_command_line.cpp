@@ -1,7 +1,7 @@
 // The game's command line and the dates it takes: the input, split at newlines, as the words after
 // the program name; each word is also read as an ISO date-time. A parse either succeeds or throws
 // CLI11's own error; an accepted date lies in the years and offsets the clock takes, and printed
-// with its offset it reads back as the same moment. Words are kept to plain names (no "/"), and
+// with its offset it reads back as the same moment. Words are kept to plain names (no "/" or NUL), and
 // the folder --data-dir makes is always the scratch folder.
 #include <chrono>
 #include <cstdlib>
@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             words.push_back(std::move(word));
             word.clear();
         } else {
-            word += c == '/' ? '_' : c;
+            // No paths, and no NUL that would end a word early for the parser but not for the checks here.
+            word += c == '/' || c == '\0' ? '_' : c;
         }
         if (words.size() > 64) return 0;
     }
@@ -64,5 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (options.frames < 0 || !(options.seconds >= 0)) __builtin_trap();  // the checks held
+    if (!options.dataDir.empty() && options.dataDir != dataDir && options.dataDir != "=" + dataDir) __builtin_trap();
     return 0;
 }

@@ -15,6 +15,7 @@ struct GalleryFrame {
         surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
         sdl = SDL_CreateSoftwareRenderer(surface);
         renderer = std::make_unique<engine::Renderer>(sdl);
+        renderer->SetScreenFormat(surface->format->format);
         engine::SceneManager::Register(app::UI_GALLERY_SCENE, app::BuildUiGallery);
         engine::SceneManager::LoadScene(app::UI_GALLERY_SCENE);
         world.StepFrames(2);

@@ -115,6 +115,7 @@ int DrawCells(const std::vector<std::string>& levels, int first, int stride, boo
     int exitCode = 0;
     {
         engine::Renderer renderer(thumbSdl);
+        renderer.SetScreenFormat(thumb->format->format);
         SetLevelDebugUi(false);
         RegisterLevelScenes();
         for (int i = first; i < static_cast<int>(levels.size()); i += stride) {

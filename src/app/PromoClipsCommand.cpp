@@ -63,6 +63,7 @@ bool PromoClipsCommand::Render(const std::string& skeleton, const std::filesyste
         }
         {
             engine::Renderer renderer(sdl);
+            renderer.SetScreenFormat(surface->format->format);
             world.Tick(0);
             for (int i = 0; i < count; ++i) {
                 renderer.DrawFrame(world);

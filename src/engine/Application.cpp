@@ -7,6 +7,7 @@
 #include "engine/FrameSettings.h"
 #include "engine/Log.h"
 #include "engine/ScreenCapture.h"
+#include "engine/WindowRenderer.h"
 
 namespace engine {
 
@@ -21,7 +22,19 @@ Application::~Application() {
     if (_sdlStarted) SDL_Quit();
 }
 
+namespace {
+
+bool& DeclaredDisplay() {
+    static bool declared = false;
+    return declared;
+}
+
+}  // namespace
+
+void Application::DeclareDisplay() { DeclaredDisplay() = true; }
+
 bool Application::DisplayAvailable() {
+    if (DeclaredDisplay()) return true;
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (driver != nullptr && (std::string(driver) == "dummy" || std::string(driver) == "offscreen")) return false;
     const char* x11 = std::getenv("DISPLAY");
@@ -53,9 +66,9 @@ bool Application::Initialise() {
             Log::Error(std::string("Window could not open (") + SDL_GetError() + "); running headless");
             _headless = true;
         } else {
-            // No vertical sync: the loop paces itself at 60 frames a second.
-            _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
-            if (_renderer == nullptr) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+            const WindowRenderer chosen = WindowRenderer::Create(_window);
+            _renderer = chosen.renderer;
+            _rendererDescription = chosen.description;
             if (_renderer != nullptr) SDL_GetRendererOutputSize(_renderer, &_width, &_height);
         }
     }
@@ -73,7 +86,8 @@ bool Application::Initialise() {
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     Log::Info(std::string("Video: ") + (_headless ? "headless (software renderer)" : "window") + " " +
-              std::to_string(_width) + "x" + std::to_string(_height));
+              std::to_string(_width) + "x" + std::to_string(_height) +
+              (_headless ? std::string() : ", renderer " + _rendererDescription));
     return true;
 }
 
@@ -146,44 +160,72 @@ void Application::ApplyFrameSettings() {
     }
 }
 
+namespace {
+
+Application::FrameLoop& InstalledFrameLoop() {
+    static Application::FrameLoop loop;
+    return loop;
+}
+
+constexpr int DEFAULT_FRAME_RATE = 60;
+
+double FrameSeconds() {
+    return 1.0 / (FrameSettings::TargetFrameRate > 0 ? FrameSettings::TargetFrameRate : DEFAULT_FRAME_RATE);
+}
+
+}  // namespace
+
+void Application::SetFrameLoop(FrameLoop loop) { InstalledFrameLoop() = std::move(loop); }
+
+bool Application::RunFrame() {
+    if (_quitRequested) return false;
+    PumpEvents();
+    auto now = Clock::now();
+    double delta = std::chrono::duration<double>(now - _previousFrame).count();
+    _previousFrame = now;
+    // A long stall (debugger, suspended laptop) must not make the game leap ahead.
+    if (delta > 0.1) delta = 0.1;
+    if (_frames == 0) delta = FrameSeconds();
+    const bool last = (_options.frames > 0 && _frames + 1 >= _options.frames) ||
+                      (_options.seconds > 0 && _gameTime + delta + 1e-9 >= _options.seconds);
+    World::Presentation& presentation = _world->FramePresentation();
+    presentation.drawn = false;
+    // A window's back buffer is not kept after it is shown: the picture is drawn afresh.
+    if (last && !_options.screenshotPath.empty() && !_headless) presentation.repaint = true;
+    _world->Tick(delta);
+    ApplyFrameSettings();
+    ++_frames;
+    _gameTime += delta;
+    // A run asked for a picture has failed when the picture could not be written.
+    if (last && !_options.screenshotPath.empty() && !SaveScreenshot(_options.screenshotPath)) _exitCode = 1;
+    // An unchanged frame is not drawn, and the window keeps showing the last one.
+    if (!_headless && presentation.drawn) SDL_RenderPresent(_renderer);
+    return !last && !_quitRequested;
+}
+
+void Application::RunPacedLoop() {
+    while (true) {
+        auto start = Clock::now();
+        if (!RunFrame()) return;
+        auto spent = std::chrono::duration<double>(Clock::now() - start).count();
+        const double frameSeconds = FrameSeconds();
+        if (spent < frameSeconds) std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds - spent));
+    }
+}
+
 int Application::Run() {
-    using Clock = std::chrono::steady_clock;
-    constexpr int DEFAULT_FRAME_RATE = 60;
-    auto previous = Clock::now();
-    long long frames = 0;
-    double gameTime = 0;
-    int exitCode = 0;
-    while (!_quitRequested) {
-        PumpEvents();
-        auto now = Clock::now();
-        double delta = std::chrono::duration<double>(now - previous).count();
-        previous = now;
-        // A long stall (debugger, suspended laptop) must not make the game leap ahead.
-        if (delta > 0.1) delta = 0.1;
-        int frameRate = FrameSettings::TargetFrameRate > 0 ? FrameSettings::TargetFrameRate : DEFAULT_FRAME_RATE;
-        const double FRAME_SECONDS = 1.0 / frameRate;
-        if (frames == 0) delta = FRAME_SECONDS;
-        const bool last = (_options.frames > 0 && frames + 1 >= _options.frames) ||
-                          (_options.seconds > 0 && gameTime + delta + 1e-9 >= _options.seconds);
-        World::Presentation& presentation = _world->FramePresentation();
-        presentation.drawn = false;
-        // A window's back buffer is not kept after it is shown: the picture is drawn afresh.
-        if (last && !_options.screenshotPath.empty() && !_headless) presentation.repaint = true;
-        _world->Tick(delta);
-        ApplyFrameSettings();
-        ++frames;
-        gameTime += delta;
-        // A run asked for a picture has failed when the picture could not be written.
-        if (last && !_options.screenshotPath.empty() && !SaveScreenshot(_options.screenshotPath)) exitCode = 1;
-        // An unchanged frame is not drawn, and the window keeps showing the last one.
-        if (!_headless && presentation.drawn) SDL_RenderPresent(_renderer);
-        if (last) break;
-        auto spent = std::chrono::duration<double>(Clock::now() - now).count();
-        if (spent < FRAME_SECONDS) std::this_thread::sleep_for(std::chrono::duration<double>(FRAME_SECONDS - spent));
+    _previousFrame = Clock::now();
+    _frames = 0;
+    _gameTime = 0;
+    _exitCode = 0;
+    if (InstalledFrameLoop()) {
+        InstalledFrameLoop()([this] { return RunFrame(); });
+    } else {
+        RunPacedLoop();
     }
     _world->NotifyQuit();
-    Log::Info("Stopped after " + std::to_string(frames) + " frames");
-    return exitCode;
+    Log::Info("Stopped after " + std::to_string(_frames) + " frames");
+    return _exitCode;
 }
 
 bool Application::SaveScreenshot(const std::string& path) { return WriteRendererPng(_renderer, path); }

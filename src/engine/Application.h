@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,12 @@ struct ApplicationOptions {
 // around a `World`. Window focus and background/foreground changes become pause notifications.
 class Application {
 public:
+    // Runs `frame` (one whole frame; false once the loop is to end) for as long as it asks. Where
+    // the host owns the loop and paces it (a browser page's animation frames), the platform layer
+    // installs one; without it the loop runs here and paces itself.
+    using FrameLoop = std::function<void(std::function<bool()> frame)>;
+    static void SetFrameLoop(FrameLoop loop);
+
     explicit Application(ApplicationOptions options);
     ~Application();
     Application(const Application&) = delete;
@@ -37,8 +44,11 @@ public:
     void RequestQuit() { _quitRequested = true; }
 
     bool IsHeadless() const { return _headless; }
-    // True when a window could be opened (an X11 or Wayland display is set and not overridden).
+    // True when a window could be opened (an X11 or Wayland display is set and not overridden, or
+    // the platform layer declared its own display).
     static bool DisplayAvailable();
+    // For a platform whose display no environment variable shows: windows open there.
+    static void DeclareDisplay();
     World& GetWorld() { return *_world; }
     SDL_Renderer* Renderer() const { return _renderer; }
     SDL_Window* Window() const { return _window; }
@@ -59,12 +69,17 @@ private:
     void SetPaused(bool paused);
     // Brings vertical sync and the screen saver in line with FrameSettings.
     void ApplyFrameSettings();
+    // Ticks, draws and presents one frame; false when it was the last one.
+    bool RunFrame();
+    // The loop when the platform installed none: frames paced to the target frame rate.
+    void RunPacedLoop();
 
     ApplicationOptions _options;
     std::unique_ptr<World> _world;
     SDL_Window* _window = nullptr;
     SDL_Surface* _surface = nullptr;  // headless target
     SDL_Renderer* _renderer = nullptr;
+    std::string _rendererDescription;  // which renderer draws the window, and why
     bool _headless = false;
     bool _sdlStarted = false;
     bool _quitRequested = false;
@@ -73,6 +88,11 @@ private:
     bool _appliedNeverSleeps = false;
     int _width = 0;
     int _height = 0;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point _previousFrame;
+    long long _frames = 0;
+    double _gameTime = 0;
+    int _exitCode = 0;
     std::vector<std::function<void(const SDL_Event&)>> _eventHandlers;
     std::vector<std::function<void(int, int)>> _resizeHandlers;
 };

@@ -5,7 +5,7 @@
 #include <memory>
 #include <mutex>
 
-#include "engine/MainThreadDispatcher.h"
+#include "platform/PooledHttpGet.h"
 #include "platform/UrlCheck.h"
 
 namespace platform {
@@ -121,14 +121,7 @@ HttpResponse CurlHttpClient::Get(const std::string& url, std::chrono::millisecon
 
 void CurlHttpClient::GetAsync(const std::string& url, std::function<void(HttpResponse)> onDone,
                               std::chrono::milliseconds timeout) {
-    _pool.Post([this, url, timeout, dispatcher = engine::MainThreadDispatcher::Current(),
-                onDone = std::move(onDone)]() mutable {
-        HttpResponse response = Get(url, timeout);
-        dispatcher->Enqueue(
-            [onDone = std::move(onDone), response = std::move(response)]() mutable {
-                if (onDone) onDone(std::move(response));
-            });
-    });
+    PostHttpGet(_pool, *this, url, std::move(onDone), timeout);
 }
 
 }  // namespace platform

@@ -4,10 +4,8 @@
 
 #include "engine/Paths.h"
 #include "platform/CachedImageDownloader.h"
-#include "platform/CurlHttpClient.h"
 #include "platform/FileAnalyticsService.h"
 #include "platform/FileSocialSdk.h"
-#include "platform/InterfaceReachability.h"
 #include "platform/LocalPushMessaging.h"
 #include "platform/LocalRemoteConfigService.h"
 #include "platform/LocalServicesDependencyCheck.h"
@@ -15,6 +13,13 @@
 #include "platform/SdlLinkOpener.h"
 #include "platform/SdlVibration.h"
 #include "platform/SimulatedAdNetwork.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserReachability.h"
+#include "platform/web/FetchHttpClient.h"
+#else
+#include "platform/CurlHttpClient.h"
+#include "platform/InterfaceReachability.h"
+#endif
 
 namespace platform {
 namespace {
@@ -23,6 +28,16 @@ std::mutex& InstalledMutex() {
     static std::mutex mutex;
     return mutex;
 }
+
+// In a browser page the network goes through the browser and its online flag; on the desktop,
+// through libcurl and the network interfaces.
+#ifdef __EMSCRIPTEN__
+using DeviceHttpClient = FetchHttpClient;
+using DeviceReachability = BrowserReachability;
+#else
+using DeviceHttpClient = CurlHttpClient;
+using DeviceReachability = InterfaceReachability;
+#endif
 
 std::unique_ptr<PlatformServices>& Installed() {
     static std::unique_ptr<PlatformServices> services;
@@ -38,11 +53,11 @@ PlatformServices::~PlatformServices() {
 std::unique_ptr<PlatformServices> PlatformServices::CreateLocal(const PlatformOptions& options) {
     const std::filesystem::path dataDir = engine::Paths::DataDir();
     auto services = std::make_unique<PlatformServices>();
-    services->http = std::make_unique<CurlHttpClient>();
+    services->http = std::make_unique<DeviceHttpClient>();
     if (options.offline) {
         services->reachability = std::make_unique<OfflineReachability>();
     } else {
-        services->reachability = std::make_unique<InterfaceReachability>();
+        services->reachability = std::make_unique<DeviceReachability>();
     }
     services->vibration = std::make_unique<SdlVibration>();
     services->linkOpener = std::make_unique<SdlLinkOpener>();

@@ -1,10 +1,9 @@
 #include "platform/UrlCheck.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
-#include <memory>
+
+#include "platform/UrlParser.h"
 
 namespace platform {
 namespace {
@@ -21,44 +20,18 @@ bool IsWordChar(char c) {
     return u < 0x80 && (std::isalnum(u) || c == '_');
 }
 
-// Addresses are parsed by libcurl, the library that later fetches them, so that what is checked
-// here is exactly what the request will reach (two parsers that disagree on an odd address are
-// how a check is bypassed).
-struct ParsedUrl {
-    struct Free {
-        void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
-    };
-    std::unique_ptr<CURLU, Free> handle{curl_url()};
-    bool parsed = false;
-
-    ParsedUrl(std::string_view url, unsigned int flags) {
-        if (!handle || HasUnsafeCharacter(url)) return;
-        parsed = curl_url_set(handle.get(), CURLUPART_URL, std::string(url).c_str(), flags) == CURLUE_OK;
-    }
-
-    std::string Part(CURLUPart part) const {
-        if (!parsed) return {};
-        char* value = nullptr;
-        if (curl_url_get(handle.get(), part, &value, 0) != CURLUE_OK || value == nullptr) return {};
-        std::string text(value);
-        curl_free(value);
-        return text;
-    }
-};
-
 }  // namespace
 
 std::string UrlScheme(std::string_view url) {
-    std::string scheme = ParsedUrl(url, CURLU_NON_SUPPORT_SCHEME).Part(CURLUPART_SCHEME);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return scheme;
+    if (HasUnsafeCharacter(url)) return {};
+    const auto parts = ParseUrl(url, true);
+    return parts ? parts->scheme : std::string();
 }
 
 bool IsHttpUrl(std::string_view url) {
-    const ParsedUrl parsed(url, 0);
-    const std::string scheme = parsed.Part(CURLUPART_SCHEME);
-    return (scheme == "http" || scheme == "https") && !parsed.Part(CURLUPART_HOST).empty();
+    if (HasUnsafeCharacter(url)) return false;
+    const auto parts = ParseUrl(url, false);
+    return parts && (parts->scheme == "http" || parts->scheme == "https") && !parts->host.empty();
 }
 
 std::string PrintableForLog(std::string_view text) {

@@ -26,7 +26,7 @@ TEST(WindowedRunTest, OpensARealWindowAndRendersIntoIt) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     auto log = engine::ReadFileText(dir.Path() / "sketchfill.log");
     ASSERT_TRUE(log);
-    EXPECT_NE(log->find("Video: window 540x960"), std::string::npos) << *log;
+    EXPECT_NE(log->find("Video: window 540x960, renderer "), std::string::npos) << *log;
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "window.png"));
 }
 

@@ -55,6 +55,7 @@ public:
     std::vector<PartQuad> BuildQuads() const;
 
     void Render(RenderPass& pass) override;
+    bool PreparedWhileHidden() const override { return true; }
 
 protected:
     void Update() override;

@@ -36,10 +36,12 @@ struct Resolved {
 // Members whose names start with "$" are the loader's own bookkeeping (where each value came
 // from); none may come from a file, at any depth, or it would be taken for bookkeeping.
 void RefuseBookkeepingNames(const Json& document, const std::string& file) {
+    // Depth first, members in the file's order, so the fault named is the first one in the file.
     std::vector<std::pair<const Json*, std::string>> pending{{&document, ""}};
     while (!pending.empty()) {
         auto [value, pointer] = std::move(pending.back());
         pending.pop_back();
+        const std::size_t next = pending.size();
         if (value->is_object()) {
             for (const auto& [key, member] : value->items()) {
                 if (key.starts_with('$')) Fail(file, pointer + "/" + key, "unknown field");
@@ -48,6 +50,7 @@ void RefuseBookkeepingNames(const Json& document, const std::string& file) {
         } else if (value->is_array()) {
             for (std::size_t i = 0; i < value->size(); ++i) pending.emplace_back(&(*value)[i], pointer + "/" + std::to_string(i));
         }
+        std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(next), pending.end());
     }
 }
 

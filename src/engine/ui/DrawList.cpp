@@ -70,6 +70,33 @@ bool DrawList::operator==(const DrawList& other) const {
            SameRange(_indices, other._indices, 0, 0, _indices.size());
 }
 
+bool DrawList::SameMesh(std::size_t index, const DrawList& other, std::size_t otherIndex) const {
+    const Command& a = _commands[index];
+    const Command& b = other._commands[otherIndex];
+    return a.SameAs(b) && SameRange(_xy, other._xy, a.firstVertex * 2, b.firstVertex * 2, a.vertexCount * 2) &&
+           SameRange(_uv, other._uv, a.firstVertex * 2, b.firstVertex * 2, a.vertexCount * 2) &&
+           SameRange(_colors, other._colors, a.firstVertex, b.firstVertex, a.vertexCount) &&
+           SameRange(_indices, other._indices, a.firstIndex, b.firstIndex, a.indexCount);
+}
+
+std::size_t DrawList::CommonPrefix(const DrawList& other) const {
+    const std::size_t count = std::min(_commands.size(), other._commands.size());
+    std::size_t i = 0;
+    while (i < count && SameMesh(i, other, i)) ++i;
+    return i;
+}
+
+void DrawList::AppendPrefix(const DrawList& other, std::size_t count) {
+    count = std::min(count, other._commands.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Command& c = other._commands[i];
+        Add(other._xy.data() + c.firstVertex * 2, other._colors.data() + c.firstVertex, other._uv.data() + c.firstVertex * 2,
+            c.vertexCount, other._indices.data() + c.firstIndex, c.indexCount, c.texture, c.clipped ? &c.clip : nullptr);
+        // The copy stands for what was drawn then: the version it was recorded at, not the current one.
+        _commands.back().textureVersion = c.textureVersion;
+    }
+}
+
 void DrawList::ApplyClip(SDL_Renderer* renderer, const Command& command, bool& applied, SDL_Rect& current,
                          bool& clipped) const {
     if (applied && clipped == command.clipped && (!clipped || SameRect(current, command.clip))) return;
@@ -85,13 +112,15 @@ void DrawList::Upload(SDL_Renderer* renderer) const {
     }
 }
 
-int DrawList::Draw(SDL_Renderer* renderer) const {
+int DrawList::Draw(SDL_Renderer* renderer, std::size_t first, std::size_t last) const {
     const bool software = IsSoftware(renderer);
     bool applied = false;
     bool clipped = false;
     SDL_Rect current{};
     int drawn = 0;
-    for (const Command& command : _commands) {
+    last = std::min(last, _commands.size());
+    for (std::size_t index = first; index < last; ++index) {
+        const Command& command = _commands[index];
         SDL_Texture* gpu = command.texture != nullptr ? command.texture->Upload(renderer) : nullptr;
         if (command.texture != nullptr && gpu == nullptr) continue;
         ApplyClip(renderer, command, applied, current, clipped);

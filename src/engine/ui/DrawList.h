@@ -22,11 +22,17 @@ public:
 
     std::size_t Size() const { return _commands.size(); }
     bool operator==(const DrawList& other) const;
+    // How many first meshes the two lists share (same meshes, textures at the same version, clips).
+    std::size_t CommonPrefix(const DrawList& other) const;
+    // Appends the first `count` meshes of `other`.
+    void AppendPrefix(const DrawList& other, std::size_t count);
 
     // Makes sure every texture's GPU copy is current.
     void Upload(SDL_Renderer* renderer) const;
     // Draws every mesh, uploading textures as needed; returns how many were drawn.
-    int Draw(SDL_Renderer* renderer) const;
+    int Draw(SDL_Renderer* renderer) const { return Draw(renderer, 0, Size()); }
+    // Draws the meshes from `first` up to (not including) `last`.
+    int Draw(SDL_Renderer* renderer, std::size_t first, std::size_t last) const;
 
 private:
     struct Command {
@@ -41,6 +47,7 @@ private:
         std::uint32_t indexCount;
         bool SameAs(const Command& other) const;
     };
+    bool SameMesh(std::size_t index, const DrawList& other, std::size_t otherIndex) const;
     void ApplyClip(SDL_Renderer* renderer, const Command& command, bool& applied, SDL_Rect& current, bool& clipped) const;
     bool DrawAsRectangles(SDL_Renderer* renderer, const Command& command, SDL_Texture* gpu) const;
 

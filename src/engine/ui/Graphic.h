@@ -45,6 +45,9 @@ public:
 
     // Draws the graphic with the pass's current node state.
     virtual void Render(RenderPass& pass);
+    // Whether the renderer may draw it while it is hidden, into a frame that is thrown away, so
+    // that its pictures are rasterised before it first shows (pictures, text, characters).
+    virtual bool PreparedWhileHidden() const { return false; }
 
 protected:
     // Fills the buffer; the default is one quad over the rectangle in `color`.

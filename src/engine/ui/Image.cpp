@@ -104,11 +104,14 @@ Texture* Image::TextureForDraw(RenderPass& pass) {
     // A picture at rest is rasterised at exactly its size; one whose size changes (a tween, even
     // a slow one that keeps a size for a frame or two) reuses coarse rasters until it has kept
     // one size for a while.
+    // The size last rasterised exactly stays exact: a picture drawn a second time at the size it
+    // was first drawn (or prepared) at has not started to change.
     const Vector2 pixels{static_cast<float>(w), static_cast<float>(h)};
     const bool first = _drawnPixels == Vector2{};
     _steadyDraws = pixels == _drawnPixels ? _steadyDraws + 1 : 0;
     _drawnPixels = pixels;
-    const bool settled = first || _steadyDraws >= STEADY_DRAWS;
+    const bool settled = first || _steadyDraws >= STEADY_DRAWS || pixels == _exactPixels;
+    if (settled) _exactPixels = pixels;
     return _sprite->TextureFor(w, h, settled ? Sprite::RasterFit::Exact : Sprite::RasterFit::Coarse);
 }
 

@@ -30,6 +30,8 @@ public:
     // Sizes the rectangle to the sprite's own size.
     void SetNativeSize();
 
+    bool PreparedWhileHidden() const override { return true; }
+
 protected:
     void OnPopulateMesh(VertexHelper& mesh) override;
     Texture* TextureForDraw(RenderPass& pass) override;
@@ -41,6 +43,7 @@ private:
     std::shared_ptr<Sprite> _sprite;
     Vector2 _drawnPixels;  // the raster size asked for last time
     int _steadyDraws = 0;  // draws since that size last changed
+    Vector2 _exactPixels;  // the size last rasterised exactly
     static constexpr int STEADY_DRAWS = 10;
 };
 

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cmath>
 
 #include "engine/Log.h"
 #include "engine/ScreenCapture.h"
@@ -18,15 +17,12 @@
 
 namespace engine {
 
-namespace {
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f)); }
-}  // namespace
-
 Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer) {
     if (_renderer != nullptr) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
+    _layers.Release();
     if (_renderer != nullptr) Texture::ReleaseRenderer(_renderer);
 }
 
@@ -62,6 +58,34 @@ void Renderer::Prepare(World& world) {
     int height = 0;
     Record(world, width, height);
     _frame.Upload(_renderer);
+    PrepareHidden(world);
+}
+
+void Renderer::PrepareHidden(World& world) {
+    // What the scene shows later (a level's result pictures, hidden or faded out until the win)
+    // is drawn into a frame that is thrown away, at full alpha and unclipped, so that the frame in
+    // which it appears finds its pictures rasterised and uploaded.
+    DrawList hidden;
+    RenderPass pass(hidden, Screen::Width(), Screen::Height());
+    for (Canvas* canvas : Canvas::RootCanvases(world)) {
+        WalkCanvas(
+            *canvas,
+            [&](const UiNodeState& state) {
+                if (state.active && state.alpha > 0) return;  // drawn by the frame itself
+                for (const auto& component : state.node->Components()) {
+                    auto* graphic = dynamic_cast<Graphic*>(component.get());
+                    if (graphic == nullptr || !graphic->Enabled() || graphic->IsDestroyPending() ||
+                        !graphic->PreparedWhileHidden()) {
+                        continue;
+                    }
+                    pass.SetNode(state.localToWorld, 1);
+                    pass.SetClip(std::nullopt);
+                    graphic->Render(pass);
+                }
+            },
+            true);
+    }
+    hidden.Upload(_renderer);
 }
 
 void Renderer::DrawFrame(World& world) {
@@ -76,11 +100,16 @@ void Renderer::DrawFrame(World& world) {
                            clearColor == _shownClear && _frame == _shown;
     _lastFrameDrawn = !unchanged;
     if (!unchanged) {
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_SetRenderDrawColor(_renderer, ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b),
-                               ToByte(clearColor.a));
-        SDL_RenderClear(_renderer);
-        _drawCalls = _frame.Draw(_renderer);
+        // A repaint follows a window event, after which some backends have lost their textures.
+        if (presentation.repaint) _layers.Invalidate();
+        const bool sameSize = _hasShown && width == _shownWidth && height == _shownHeight;
+        const std::size_t stable = sameSize && clearColor == _shownClear ? _frame.CommonPrefix(_shown) : 0;
+        _drawCalls = _layers.Draw(_renderer, _frame, stable, clearColor, width, height, _screenFormat);
+        _heldMeshes = _drawCalls < 0 ? 0 : _layers.HeldMeshes();
+        if (_drawCalls < 0) {
+            LayerCache::ClearTarget(_renderer, clearColor);
+            _drawCalls = _frame.Draw(_renderer);
+        }
         std::swap(_frame, _shown);
         _hasShown = true;
         _shownWidth = width;

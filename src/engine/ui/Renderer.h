@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Math.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/LayerCache.h"
 
 struct SDL_Renderer;
 
@@ -15,7 +17,8 @@ class World;
 // a software one on an offscreen surface when headless. Canvases go bottom first, each in
 // hierarchy order (a parent under its children, earlier siblings under later ones).
 // Each frame is recorded first; one that would draw exactly what was drawn last is not drawn
-// again (the target still shows it), unless a repaint was asked for.
+// again (the target still shows it), unless a repaint was asked for. The meshes at the bottom of a
+// frame that have not changed since the frame before are held drawn in a `LayerCache`.
 // Destroy the renderer before the SDL renderer it draws with.
 class Renderer {
 public:
@@ -24,6 +27,11 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // The pixel format of the screen drawn on, for a software renderer on a surface whose format
+    // is not the renderer's preferred one (ARGB8888): the layer cache is kept in the screen's
+    // format, so that a frame drawn over it has exactly the pixels of one drawn directly.
+    void SetScreenFormat(std::uint32_t format) { _screenFormat = format; }
+
     // Colour of the screen outside the canvases (the letterbox bars).
     Color clearColor = Color::Black();
 
@@ -31,7 +39,8 @@ public:
     // clears and draws it. The screen size follows the renderer's output size. Does not present.
     void DrawFrame(World& world);
     // Lays out and rasterises what the next frame will show, and hands its textures to the
-    // renderer, without drawing: a scene that has just been loaded shows at once.
+    // renderer, without drawing: a scene that has just been loaded shows at once. Pictures,
+    // text and characters of hidden nodes are rasterised too, so they show at once later.
     void Prepare(World& world);
     // Whether the last DrawFrame drew (false: it was the frame already on the target).
     bool LastFrameDrawn() const { return _lastFrameDrawn; }
@@ -42,22 +51,29 @@ public:
 
     SDL_Renderer* Sdl() const { return _renderer; }
     int LastDrawCalls() const { return _drawCalls; }
+    // How many meshes at the bottom of the last frame drawn came from the layer cache.
+    std::size_t LastHeldMeshes() const { return _heldMeshes; }
     // Wall time the last DrawFrame took, in milliseconds.
     double LastDrawMilliseconds() const { return _drawMilliseconds; }
 
 private:
     // Lays out and records every canvas into `_frame`; the output size comes back.
     void Record(World& world, int& width, int& height);
+    // Rasterises and uploads the pictures of hidden nodes and graphics.
+    void PrepareHidden(World& world);
 
     SDL_Renderer* _renderer;
     DrawList _frame;
     DrawList _shown;  // what the target holds now
+    LayerCache _layers;
     bool _hasShown = false;
     int _shownWidth = 0;
     int _shownHeight = 0;
     Color _shownClear;
     bool _lastFrameDrawn = false;
     int _drawCalls = 0;
+    std::uint32_t _screenFormat = 0;  // 0: the renderer's preferred format
+    std::size_t _heldMeshes = 0;
     double _drawMilliseconds = 0;
 };
 

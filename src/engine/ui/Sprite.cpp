@@ -106,11 +106,28 @@ int Sprite::Quantise(int pixels) {
     return std::min(PictureBudget::RASTER_SIDE, (pixels + step - 1) / step * step);
 }
 
+std::shared_ptr<Texture> Sprite::LargerRaster(int width, int height) {
+    // A size that changes every frame (a tween) is drawn scaled down from a raster already made,
+    // such as the one of the picture at rest, rather than rasterised anew: at most twice the size
+    // asked for, the smallest such.
+    auto best = _rasters.end();
+    for (auto it = _rasters.begin(); it != _rasters.end(); ++it) {
+        const bool fits = it->width >= width && it->height >= height && it->width <= 2 * width && it->height <= 2 * height;
+        if (fits && (best == _rasters.end() || it->width < best->width)) best = it;
+    }
+    if (best == _rasters.end()) return nullptr;
+    _rasters.splice(_rasters.begin(), _rasters, best);
+    return _rasters.front().texture;
+}
+
 Texture* Sprite::TextureFor(int width, int height, RasterFit fit) { return SharedTextureFor(width, height, fit).get(); }
 
 std::shared_ptr<Texture> Sprite::SharedTextureFor(int width, int height, RasterFit fit) {
     if (_bitmap) return _bitmap;
     if (!_svg) return nullptr;
+    if (fit == RasterFit::Coarse) {
+        if (auto larger = LargerRaster(width, height)) return larger;
+    }
     int w = fit == RasterFit::Coarse ? Quantise(width) : width;
     int h = fit == RasterFit::Coarse ? Quantise(height) : height;
     SvgDocument::FitRaster(w, h);

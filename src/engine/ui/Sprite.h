@@ -46,8 +46,9 @@ public:
     const Border& border() const { return _border; }
     void SetBorder(Border border) { _border = border; }
 
-    // How closely a raster matches the size asked for: exactly (a picture at rest), or rounded
-    // up to a coarse step so that a size that changes every frame reuses a few rasters.
+    // How closely a raster matches the size asked for: exactly (a picture at rest), or loosely
+    // so that a size that changes every frame reuses a few rasters: a raster already made of up
+    // to twice the size, else one rounded up to a coarse step.
     enum class RasterFit { Exact, Coarse };
     // A texture to draw at `width` × `height` pixels. Vector art is rasterised at that size
     // (fitted to its proportions, within the picture budget); bitmaps return their one texture.
@@ -62,6 +63,8 @@ public:
 private:
     Sprite() = default;
     static int Quantise(int pixels);
+    // A raster already made that can be drawn at `width` × `height` by scaling it down a little.
+    std::shared_ptr<Texture> LargerRaster(int width, int height);
 
     struct Raster {
         int width;

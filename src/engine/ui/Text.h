@@ -34,6 +34,7 @@ public:
     float preferredHeight() const { return PreferredSize().y; }
 
     void Render(RenderPass& pass) override;
+    bool PreparedWhileHidden() const override { return true; }
     // Pointer hits on a label land on its rectangle, as for every graphic.
 
 protected:

@@ -18,9 +18,9 @@ Texture* g_firstLive = nullptr;
 std::size_t g_liveBytes = 0;
 std::uint64_t g_nextId = 1;
 
-// The pixel format a renderer draws fastest from: its first (preferred) texture format, which is
-// the software renderer's target format and a window's native one.
-Uint32 NativeFormat(SDL_Renderer* renderer) {
+}  // namespace
+
+Uint32 Texture::NativeFormat(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || info.num_texture_formats == 0) return static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
     const Uint32 format = info.texture_formats[0];
@@ -28,6 +28,8 @@ Uint32 NativeFormat(SDL_Renderer* renderer) {
     const bool plain = SDL_BITSPERPIXEL(format) == 32 && SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_FOURCC(format);
     return plain ? format : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
 }
+
+namespace {
 
 bool AllOpaque(const SDL_Surface* surface) {
     for (int y = 0; y < surface->h; ++y) {

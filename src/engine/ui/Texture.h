@@ -53,6 +53,10 @@ public:
     // Destroys every GPU copy made for `renderer`; called while it still exists, before it
     // goes away, so that no texture is later freed against a dead renderer.
     static void ReleaseRenderer(SDL_Renderer* renderer);
+    // The pixel format `renderer` draws fastest from: its first (preferred) texture format, which
+    // is the software renderer's target format and a window's native one (plain 32-bit formats
+    // with alpha only; RGBA otherwise).
+    static std::uint32_t NativeFormat(SDL_Renderer* renderer);
     // Bytes of pixels all live textures hold.
     static std::size_t LiveBytes();
 

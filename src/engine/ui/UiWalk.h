@@ -24,6 +24,8 @@ struct UiNodeState {
     std::optional<Rect> maskClip;
     // Clip for every graphic (the canvas area only).
     std::optional<Rect> canvasClip;
+    // False in an inactive subtree (visited only by walks that ask for hidden nodes).
+    bool active = true;
 };
 
 namespace detail {
@@ -51,11 +53,12 @@ inline Rect Intersect(const Rect& a, const Rect& b) {
 
 template <class Visit>
 void WalkNode(Node& node, const Rect& parentRect, const Matrix4x4& parentMatrix, const UiNodeState& inherited,
-              Visit& visit) {
-    if (!node.ActiveSelf()) return;
+              Visit& visit, bool withHidden) {
+    if (!node.ActiveSelf() && !withHidden) return;
     const RectTransform& t = node.Transform();
     UiNodeState state = inherited;
     state.node = &node;
+    state.active = inherited.active && node.ActiveSelf();
     state.rect = t.RectIn(parentRect);
     state.localToWorld = parentMatrix * t.LocalMatrixIn(parentRect);
     for (const auto& component : node.Components()) {
@@ -78,21 +81,22 @@ void WalkNode(Node& node, const Rect& parentRect, const Matrix4x4& parentMatrix,
     }
     visit(state);
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-        WalkNode(*node.Child(i), state.rect, state.localToWorld, state, visit);
+        WalkNode(*node.Child(i), state.rect, state.localToWorld, state, visit, withHidden);
     }
 }
 
 }  // namespace detail
 
-// Visits every active node of a root canvas in hierarchy (drawing) order, parents first.
+// Visits every active node of a root canvas in hierarchy (drawing) order, parents first; with
+// `withHidden`, the nodes of inactive subtrees too (`UiNodeState::active` false).
 template <class Visit>
-void WalkCanvas(Canvas& canvas, Visit&& visit) {
+void WalkCanvas(Canvas& canvas, Visit&& visit, bool withHidden = false) {
     UiNodeState root;
     if (canvas.ClipsToScreenArea()) {
         root.canvasClip = canvas.ScreenArea();
         root.maskClip = canvas.ScreenArea();
     }
-    detail::WalkNode(canvas.GetNode(), Rect{}, Matrix4x4::Identity(), root, visit);
+    detail::WalkNode(canvas.GetNode(), Rect{}, Matrix4x4::Identity(), root, visit, withHidden);
 }
 
 // True when `p` lies inside `clip` (or there is none); edges count as inside.

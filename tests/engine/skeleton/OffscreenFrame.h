@@ -13,7 +13,9 @@ namespace test {
 // The UI renderer drawing a world into an offscreen target, for tests that look at what it drew.
 class OffscreenFrame {
 public:
-    OffscreenFrame(int width, int height) : _target(width, height), _renderer(std::make_unique<engine::Renderer>(_target.renderer)) {}
+    OffscreenFrame(int width, int height) : _target(width, height), _renderer(std::make_unique<engine::Renderer>(_target.renderer)) {
+        _renderer->SetScreenFormat(_target.surface->format->format);
+    }
     ~OffscreenFrame() { _renderer.reset(); }  // before the target's SDL renderer goes
     OffscreenFrame(const OffscreenFrame&) = delete;
     OffscreenFrame& operator=(const OffscreenFrame&) = delete;

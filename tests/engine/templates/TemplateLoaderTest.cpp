@@ -174,6 +174,8 @@ const BadCase BAD_CASES[] = {
     {"DollarInListEntry",
      Node(R"({"type": "Image", "recolor": {"$at": {"recolor": []}}})"), "/root/components/0/recolor/$at", "unknown field"},
     {"DollarInPalette", R"({"palette": {"$ptr": "#ffffff"}, "root": {"name": "R"}})", "/palette/$ptr", "unknown field"},
+    {"FirstDollarInTheFile", R"({"root": {"name": "R", "rect": {"$a": 1}, "children": [{"name": "A", "rect": {"$b": 1}}]}, "overrides": {"": {"rect": {"$c": 1}}}})",
+     "/root/rect/$a", "unknown field"},
     // Every member of an override is held to the same rules as in the tree.
     {"OverrideRectUnknownKey", R"({"root": {"name": "R", "children": [{"name": "A"}]}, "overrides": {"A": {"rect": {"sise": [1, 1]}}}})",
      "/overrides/A/rect/sise", "unknown field"},

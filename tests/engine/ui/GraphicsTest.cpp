@@ -84,9 +84,13 @@ TEST(Graphics, VectorSpritesAreRasterisedExactlyAtRestAndCoarselyWhileTheirSizeC
     EXPECT_EQ(exact->Width(), 101);
     EXPECT_EQ(exact->Height(), 51);
     using Fit = engine::Sprite::RasterFit;
-    engine::Texture* a = sprite->TextureFor(101, 51, Fit::Coarse);
-    EXPECT_EQ(a, sprite->TextureFor(103, 55, Fit::Coarse)) << "nearby sizes share a raster";
+    EXPECT_EQ(exact, sprite->TextureFor(90, 40, Fit::Coarse)) << "a changing size scales down a raster made";
+    EXPECT_EQ(sprite->RasterCount(), 1U);
+    engine::Texture* a = sprite->TextureFor(103, 55, Fit::Coarse);
+    EXPECT_NE(a, exact) << "a raster is not scaled up";
     EXPECT_GE(a->Width(), 103);
+    EXPECT_EQ(a, sprite->TextureFor(102, 54, Fit::Coarse)) << "nearby sizes share a raster";
+    EXPECT_EQ(exact, sprite->TextureFor(101, 51)) << "at rest the exact raster is drawn again";
     for (int size = 200; size < 2000; size += 150) sprite->TextureFor(size, size);
     EXPECT_LE(sprite->RasterCount(), engine::Sprite::MAX_RASTERS);
     EXPECT_EQ(engine::Sprite::FromSvg("<svg this is not"), nullptr);

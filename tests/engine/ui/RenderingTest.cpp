@@ -1,13 +1,16 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "OffscreenTarget.h"
 #include "TestDirs.h"
 #include "UiTestScene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Renderer.h"
 #include "engine/ui/Sprite.h"
@@ -34,7 +37,9 @@ constexpr SDL_Color WHITE{255, 255, 255, 255};
 
 // A 108 × 192 window: the reference canvas at a tenth of its size.
 struct Rendering : ::testing::Test {
-    Rendering() : ui(108, 192), target(108, 192), renderer(target.renderer) {}
+    Rendering() : ui(108, 192), target(108, 192), renderer(target.renderer) {
+        renderer.SetScreenFormat(target.surface->format->format);
+    }
     void Draw() { renderer.DrawFrame(ui.world); }
     engine::Image& Fill(const std::string& name, engine::Rect r, Color c, engine::Node* parent = nullptr) {
         auto& image = ui.Box(name, r, parent).AddComponent<engine::Image>();
@@ -72,6 +77,56 @@ TEST_F(Rendering, AlphaFromColourAndCanvasGroupBlendsOverWhatIsBelow) {
     EXPECT_TRUE(Near(target.At(20, 100), WHITE));
 }
 
+bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
+    if (a->w != b->w || a->h != b->h) return false;
+    for (int y = 0; y < a->h; ++y) {
+        const auto* rowA = static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch;
+        const auto* rowB = static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch;
+        if (std::memcmp(rowA, rowB, static_cast<std::size_t>(a->w) * 4) != 0) return false;
+    }
+    return true;
+}
+
+void FillTexture(engine::Texture& texture, Uint8 r, Uint8 g, Uint8 b) {
+    SDL_FillRect(texture.Pixels(), nullptr, SDL_MapRGBA(texture.Pixels()->format, r, g, b, 255));
+    texture.MarkChanged();
+}
+
+// The bottom of a frame that held still is copied from a cache: every frame must still be the
+// picture a renderer drawing everything afresh makes, also when a held layer changes.
+TEST_F(Rendering, FramesDrawnOverHeldLayersEqualFramesDrawnAfresh) {
+    auto texture = engine::Texture::Create(2, 2);
+    FillTexture(*texture, 255, 0, 0);
+    ui.Box("back", {0, 0, 1080, 1920}).AddComponent<engine::RawImage>().SetTexture(texture);
+    auto& veil = Fill("veil", {0, 0, 1080, 960}, Color{0, 0, 1, 0.5f});
+    Fill("pane", {100, 1200, 500, 500}, Color{1, 1, 0, 0.7f});
+    auto& mover = Fill("mover", {200, 200, 300, 300}, Color{1, 1, 1, 1});
+    test::OffscreenTarget fresh(108, 192);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::size_t held;  // meshes the frame takes from the cache
+    };
+    const Step steps[] = {
+        {"first frame", [] {}, 0},
+        {"the top changes", [&] { mover.SetColor(Color{0, 1, 0, 1}); }, 3},
+        {"the top changes again", [&] { mover.SetColor(Color{1, 1, 1, 1}); }, 3},
+        {"a held layer's colour changes", [&] { veil.SetColor(Color{0, 1, 0, 0.5f}); }, 0},
+        {"the top changes after that", [&] { mover.SetColor(Color{0, 1, 0, 1}); }, 3},
+        {"a held texture's pixels change", [&] { FillTexture(*texture, 0, 0, 255); }, 0},
+        {"the top changes last", [&] { mover.SetColor(Color{1, 0, 1, 1}); }, 3},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        Draw();
+        engine::Renderer afresh(fresh.renderer);
+        afresh.DrawFrame(ui.world);
+        EXPECT_TRUE(SamePixels(target.surface, fresh.surface)) << step.what;
+        EXPECT_EQ(renderer.LastHeldMeshes(), step.held) << step.what;
+    }
+}
+
 TEST_F(Rendering, RectMaskClipsChildrenToItsRectangle) {
     engine::Node& mask = ui.Box("mask", {0, 0, 500, 1920});
     mask.AddComponent<engine::RectMask2D>();
@@ -106,6 +161,32 @@ TEST_F(Rendering, SvgSpritesAreRasterisedAtTheirDrawnSize) {
     EXPECT_TRUE(Near(target.At(104, 50), BLACK));
     // Drawn 100 px wide, so rasterised at about that, not at the declared 10 px.
     EXPECT_GE(sprite->TextureFor(100, 100)->Width(), 100);
+}
+
+// A picture is rasterised once: when the scene is prepared, even while it is hidden (a level's
+// result), and not again on the frames that show it at that size.
+TEST_F(Rendering, PicturesArePreparedWhileHiddenAndNotRasterisedAgainWhenShown) {
+    auto sprite = engine::Sprite::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#0000ff"/></svg>)");
+    ASSERT_TRUE(sprite);
+    Fill("back", {0, 0, 1080, 1920}, Color{1, 0, 0, 1});
+    engine::Node& result = ui.Box("result", {0, 0, 1080, 1920});
+    auto& group = result.AddComponent<engine::CanvasGroup>();
+    group.alpha = 0;
+    Fill("faded", {0, 0, 500, 500}, Color::White(), &result).SetSprite(sprite);
+    engine::Node& hiddenNode = ui.Box("hidden", {500, 500, 300, 300});
+    Fill("shown later", {0, 0, 300, 300}, Color::White(), &hiddenNode).SetSprite(sprite);
+    hiddenNode.SetActive(false);
+
+    renderer.Prepare(ui.world);
+    EXPECT_EQ(sprite->RasterCount(), 2U) << "one raster per size shown";
+    group.alpha = 1;
+    hiddenNode.SetActive(true);
+    for (int frame = 0; frame < 12; ++frame) Draw();
+    EXPECT_EQ(sprite->RasterCount(), 2U);
+    EXPECT_TRUE(Near(target.At(25, 25), BLUE));
+    EXPECT_TRUE(Near(target.At(65, 65), BLUE));
+    EXPECT_TRUE(Near(target.At(100, 180), RED));
 }
 
 TEST_F(Rendering, MirroredAndTintedPicturesKeepTheirOrientationAndColour) {
