@@ -53,7 +53,7 @@ def first_frame_after(page, line_time):
 def first_playable(url, answer, runs):
     new_player, returning = [], []
     for _ in range(runs):
-        page = webpage.Page(url, 540, 960, mobile=False)
+        page = webpage.Page(url + "?verbose", 540, 960, mobile=False)
         try:
             page.open()
             loaded = page.wait_for_log('Scene "Level1" loaded')[0]
@@ -70,7 +70,7 @@ def first_playable(url, answer, runs):
 
 
 def drawing_frames(url, answer):
-    page = webpage.Page(url, 540, 960, mobile=True)
+    page = webpage.Page(url + "?verbose", 540, 960, mobile=True)
     try:
         page.open()
         page.wait_for_log("==> Show popup PopupGDPR")

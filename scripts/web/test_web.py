@@ -56,7 +56,7 @@ def check_saved(page, when, gems=260):
 
 
 def phone_by_touch(url, answer, shots):
-    page = webpage.Page(url, 390, 844, mobile=True)
+    page = webpage.Page(url + "?verbose", 390, 844, mobile=True)
     try:
         page.open()
         play_level_one(page, answer, True, shots, "phone")
@@ -76,7 +76,7 @@ REMOTE_CONFIG = '{"enable_gdpr": "false", "gem_win_level": "20"}\n'
 
 
 def desktop_by_mouse_with_remote_config(url, answer, shots):
-    page = webpage.Page(url + "?remote-config=/test-remote-config.json", 1280, 800, mobile=False)
+    page = webpage.Page(url + "?verbose&remote-config=/test-remote-config.json", 1280, 800, mobile=False)
     try:
         page.open()
         page.wait_for_log("Fetch completed successfully!")  # before the level is won

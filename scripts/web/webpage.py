@@ -1,7 +1,8 @@
 """Drives the browser build in headless Chromium for the browser test and the measurements.
 
 Starts serve.py on a free local port and Chromium (Debian's, through chromium-driver) with a
-fresh profile, and gives the page's view of the game: its log lines (window.sketchfillLog), its
+fresh profile, and gives the page's view of the game: its log lines (window.sketchfillLog; the
+debug lines too when the page's address asks for them with ?verbose), its
 frames (Module.sketchfillFrames), its files (Module.FS) and touch and mouse input through
 Chromium's DevTools protocol.
 """

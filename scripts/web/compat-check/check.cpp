@@ -1,6 +1,7 @@
-// Prints the standard library's answers to the conversions and comparisons that the browser
+// Prints the standard library's answers to the conversions, comparisons and algorithms that the browser
 // build's compat headers supply (src/platform/web/compat/). check.sh builds it for the host, whose
 // library has them natively, and for the browser, and compares the two outputs line by line.
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -55,5 +57,17 @@ int main() {
     const system_clock::time_point early{seconds(1)};
     const system_clock::time_point late{milliseconds(1500)};
     std::printf("time points: %d %d %d\n", (early <=> late) < 0, (late <=> early) > 0, (early <=> early) == 0);
+    struct Item {
+        int size;
+    };
+    const std::vector<Item> items{{1}, {4}, {9}};
+    const std::vector<Item> none;
+    auto big = [](int size) { return size > 3; };
+    auto odd = [](const Item& item) { return item.size % 2 == 1; };
+    std::printf("ranges: any %d %d %d, all %d %d %d, none %d %d %d\n", std::ranges::any_of(items, big, &Item::size),
+                std::ranges::any_of(items, odd), std::ranges::any_of(none, odd), std::ranges::all_of(items, big, &Item::size),
+                std::ranges::all_of(items.begin(), items.begin() + 1, odd), std::ranges::all_of(none, odd),
+                std::ranges::none_of(items, big, &Item::size), std::ranges::none_of(items.begin() + 1, items.end(), odd),
+                std::ranges::none_of(none, odd));
     return 0;
 }
