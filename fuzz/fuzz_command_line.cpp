@@ -1,8 +1,8 @@
 // The game's command line and the dates it takes: the input, split at newlines, as the words after
 // the program name; each word is also read as an ISO date-time. A parse either succeeds or throws
 // CLI11's own error; an accepted date lies in the years and offsets the clock takes, and printed
-// with its offset it reads back as the same moment. Words are kept to plain names (no "/" or NUL), and
-// the folder --data-dir makes is always the scratch folder.
+// with its offset it reads back as the same moment. Words are kept to plain names (no "/" or NUL),
+// and the folder --data-dir makes is always the scratch folder.
 #include <chrono>
 #include <cstdlib>
 #include <cstddef>
@@ -40,19 +40,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             words.push_back(std::move(word));
             word.clear();
         } else {
-            // No paths, and no NUL that would end a word early for the parser but not for the checks here.
+            // No paths, and no NUL that would end a word early for the parser.
             word += c == '/' || c == '\0' ? '_' : c;
         }
         if (words.size() > 64) return 0;
     }
     words.push_back(std::move(word));
     for (std::size_t i = 1; i < words.size(); ++i) CheckDate(words[i]);
-    // --data-dir makes its folder while parsing: it may only ever name the scratch folder.
+    // --data-dir makes its folder while the line is parsed, and the parser reads options in more
+    // spellings than one: no word may name it, and when one tried, it is given the scratch folder.
     const std::string dataDir = (ScratchFolder() / "data").string();
+    bool namedDataDir = false;
     for (std::size_t i = 1; i < words.size(); ++i) {
-        if (words[i] == "--data-dir" && i + 1 < words.size()) words[i + 1] = dataDir;
-        if (words[i].starts_with("--data-dir=")) words[i] = "--data-dir=" + dataDir;
+        for (std::size_t at = words[i].find("data-dir"); at != std::string::npos; at = words[i].find("data-dir", at)) {
+            words[i][at + 4] = '_';
+            namedDataDir = true;
+        }
     }
+    if (namedDataDir) words.push_back("--data-dir=" + dataDir);
 
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
@@ -65,6 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (options.frames < 0 || !(options.seconds >= 0)) __builtin_trap();  // the checks held
-    if (!options.dataDir.empty() && options.dataDir != dataDir && options.dataDir != "=" + dataDir) __builtin_trap();
+    if (!options.dataDir.empty() && options.dataDir != dataDir) __builtin_trap();
     return 0;
 }

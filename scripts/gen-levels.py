@@ -37,6 +37,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from level_order.framing import CANVAS_W, choose_pivot  # noqa: E402
 from level_order.moods import mood_colour  # noqa: E402
 from level_order.puzzles import LEVELS, Puzzle, procedural_resources, theme_resources  # noqa: E402
+from level_order.rivals import rivals_for  # noqa: E402
 from template_json import write_template  # noqa: E402
 
 FIRST, LAST = 61, 430
@@ -93,7 +94,8 @@ def make_level(number, puzzle, variant, ease):
     overrides = {}
     settings = {'type': 'PuzzleObject'}
     root_rect = {}
-    zoom = variant.get('zoom', 1.0)
+    # Hand-made themes are composed for the canvas as they stand: they are not zoomed.
+    zoom = variant.get('zoom', 1.0) if puzzle.procedural else 1.0
     mirror = variant.get('mirror', False) and not set(puzzle.patterns) & ONE_HANDED
     pivot = None
     while pivot is None:
@@ -141,6 +143,12 @@ def make_level(number, puzzle, variant, ease):
         h = max(round(th * shrink), round(floor_h))
         if (w, h) != (tw, th) and w <= tw and h <= th:
             overrides['Target'] = {'rect': {'size': [w, h]}}
+    hx0, hy0, hx1, hy1 = puzzle.hint_box()
+    # A puzzle that names no rivals gets those of its shape; but a standing rectangle (a door)
+    # is nearer a circle than the lying rectangle pattern, so it keeps none.
+    upright = puzzle.patterns[0] in ('PatternRectangle', 'PatternSquare') and hy1 - hy0 > 1.05 * (hx1 - hx0)
+    if puzzle.rivals is None and rivals_for(puzzle.patterns) and not upright:
+        overrides['Recognizer'] = {'components': [{'type': 'Recognizer', 'rivals': rivals_for(puzzle.patterns)}]}
     palette = {}
     if mood:
         recolor = {}

@@ -91,7 +91,9 @@ class Puzzle:
         self.target_size = target['size']
         self.target_rotation = target.get('rotation', 0)
         self.hints = component(self.nodes['Hint'], 'HintPoints')['points']
-        self.patterns = component(self.nodes['Recognizer'], 'Recognizer')['patterns']
+        recognizer = component(self.nodes['Recognizer'], 'Recognizer')
+        self.patterns = recognizer['patterns']
+        self.rivals = recognizer.get('rivals')
         self.night = bool(self.puzzle.get('IsEnNight'))
         background = component(self.nodes['Background'], 'Image')
         self.background_recolor = background.get('recolor', {})

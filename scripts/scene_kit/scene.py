@@ -7,6 +7,8 @@ level templates (docs/templates.md) as plain dictionaries.
 """
 import re
 
+from level_order.rivals import rivals_for
+
 from . import things
 from .backdrops import W, H
 
@@ -23,19 +25,6 @@ CHARACTERS = {
     'bird': ([140, 140], 0.64, 'SkeletonSprite', 'bird_a', None),
     'snail': ([520, 340], 1.0, 'SkeletonSprite', 'snail_a', None),
     'flower': ([160, 300], 0.93, 'SkeletonSprite', 'flower_a', None),
-}
-
-# Rival patterns by shape (docs/judging.md, "Rival patterns"): the wrong answers a drawing of
-# this shape is most often taken for; they are searched with the level's own patterns.
-RIVALS = {
-    'circle': ['PatternSquare', 'PatternRectangle'],
-    'rectangle': ['PatternCircle'],
-    'square': ['PatternCircle'],
-    'triangle': ['PatternCircle', 'PatternCaret', 'PatternCross', 'PatternCrossBase'],
-    'roof': ['PatternCircle', 'PatternCross', 'PatternCrossBase'],
-    'check': ['PatternV'],
-    'v': ['PatternCircle'],
-    'u': ['PatternCircle', 'PatternTriangle'],
 }
 
 # What a character covers at scale 1 (width, height above its feet), for the layout check.
@@ -197,8 +186,9 @@ class Scene:
             children.append({'name': 'Hint', 'rect': {'stretch': True},
                              'components': [{'type': 'HintPoints', 'points': missing.hint()}]})
             recognizer = {'type': 'Recognizer', 'patterns': missing.drawn.patterns}
-            if missing.shape in RIVALS:
-                recognizer['rivals'] = RIVALS[missing.shape]
+            rivals = rivals_for(missing.drawn.patterns)
+            if rivals:
+                recognizer['rivals'] = rivals
             children.append({'name': 'Recognizer', 'components': [recognizer]})
             puzzle = {'type': 'PuzzleObject', 'Scene': self.name, 'Missing': missing.name, 'Prompt': missing.prompt}
             doc = {'format': 1, 'root': {'name': name, 'rect': {'stretch': True}, 'components': [puzzle], 'children': children}}

@@ -46,7 +46,7 @@ unpack() {
 built() {
   local name=$1 src=$2
   shift 2
-  WANT="$src $WEB_CFLAGS $WEB_OPTIMISE $* $(emcc --version | head -n 1)"
+  WANT="$src $WEB_CFLAGS $WEB_OPTIMISE $* $(emcc --version | sed -n 1p)"
   if [ -f "$DEPS_DIR/$name.stamp" ] && [ "$(cat "$DEPS_DIR/$name.stamp")" = "$WANT" ]; then return 0; fi
   echo "web: building $name from $(basename "$src")"
   return 1

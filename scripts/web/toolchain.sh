@@ -22,7 +22,7 @@ mkdir -p "$WEB_TOOLS_DIR"
 export EM_CONFIG="$WEB_TOOLS_DIR/emscripten-config"
 export EM_CACHE="$WEB_TOOLS_DIR/cache"
 # The copy is made again when Debian's emscripten changes.
-EMSCRIPTEN_VERSION=$(dpkg-query -W -f='${Version}' emscripten 2>/dev/null || emcc --version | head -n 1)
+EMSCRIPTEN_VERSION=$(dpkg-query -W -f='${Version}' emscripten 2>/dev/null || emcc --version | sed -n 1p)
 if [ ! -f "$WEB_TOOLS_DIR/cache.stamp" ] || [ "$(cat "$WEB_TOOLS_DIR/cache.stamp")" != "$EMSCRIPTEN_VERSION" ]; then
   rm -rf "$EM_CACHE"
   # A real copy, not links: libraries the cache builds later must never write into the system's.

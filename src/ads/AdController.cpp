@@ -4,6 +4,7 @@
 #include "analytics/AnalyticController.h"
 #include "core/ConfigGame.h"
 #include "core/DataManager.h"
+#include "core/Hub.h"
 #include "core/MainController.h"
 #include "engine/Log.h"
 #include "platform/IAdNetwork.h"
@@ -11,15 +12,6 @@
 #include "ui/PopupController.h"
 #include "ui/PopupNoInternet.h"
 #include "ui/UIGameController.h"
-
-namespace {
-
-AnalyticController* Analytics() {
-    ::MainController* hub = BaseController::MainController();
-    return hub != nullptr ? hub->AnalyticController.Get() : nullptr;
-}
-
-}  // namespace
 
 void AdController::Awake() {
     BaseController::Awake();
@@ -74,9 +66,9 @@ bool AdController::CanShowInterstitialNow() const {
     if (!ConfigGame::EnableAds) return false;
     if (DataManager::Instance().UserData.CurrentLevel() < ConfigGame::LevelStartForShowInterAd) return false;
     const DateTime now = DateTime::Now();
-    ::MainController* hub = BaseController::MainController();
+    ::MainController* main = hub::Main();
     const DateTime& since = !_lastTimeShowAds.IsMinValue() ? _lastTimeShowAds
-                            : hub != nullptr            ? hub->TimeStart
+                            : main != nullptr           ? main->TimeStart
                                                         : _lastTimeShowAds;
     if (since.IsMinValue()) return false;
     if (!(now.SecondsSince(since) > static_cast<double>(ConfigGame::WaitTimeBetweenShowInterAd))) return false;
@@ -163,8 +155,7 @@ void AdController::ShowLoadedReward(bool isLoaded, std::function<void()> cb,
 }
 
 void AdController::HandleWhenRewardAdNotLoaded(std::function<void()> cb) {
-    ::MainController* hub = BaseController::MainController();
-    if (hub != nullptr && hub->CheckInternetReachable()) {
+    if (::MainController* main = hub::Main(); main != nullptr && main->CheckInternetReachable()) {
         LoadRewardAds();
         if (cb) RewardCloseCallback = std::move(cb);
         return;
@@ -230,20 +221,17 @@ void AdController::SetResetWaitShowReward() {
 
 void AdController::StartLoadingWatchRewardAd() {
     _isLoadingWatchRewardAd = true;
-    ::MainController* hub = BaseController::MainController();
-    if (hub != nullptr && hub->UIGame) hub->UIGame->StartLoadingWatchRewardAd();
+    if (UIGameController* hud = hub::Hud()) hud->StartLoadingWatchRewardAd();
 }
 
 void AdController::StopLoadingWatchRewardAd() {
     _isLoadingWatchRewardAd = false;
-    ::MainController* hub = BaseController::MainController();
-    if (hub != nullptr && hub->UIGame) hub->UIGame->StopLoadingWatchRewardAd();
+    if (UIGameController* hud = hub::Hud()) hud->StopLoadingWatchRewardAd();
 }
 
 void AdController::ShowNoInternetPopup() {
     engine::Log::Debug("==> Reward ad unavailable: no internet");
-    ::MainController* hub = BaseController::MainController();
-    if (hub != nullptr && hub->Popup && hub->Popup->PopupNoInternet) hub->Popup->PopupNoInternet->Show();
+    if (PopupController* popups = hub::Popups(); popups != nullptr && popups->PopupNoInternet) popups->PopupNoInternet->Show();
 }
 
 // --- banner ----------------------------------------------------------------------------------
@@ -253,7 +241,7 @@ void AdController::LoadBannerBotWhenLoadSceneGameDone() {
     engine::Log::Debug("Show Ads Banner Bot");
     AdNetworkController->RequestBannerAd();
     AdNetworkController->ShowBanner();
-    if (AnalyticController* analytics = Analytics()) analytics->LogEvent(ANALYTIC_EVENT::AD_BANNER_SHOW);
+    if (AnalyticController* analytics = hub::Analytics()) analytics->LogEvent(ANALYTIC_EVENT::AD_BANNER_SHOW);
 }
 
 void AdController::ShowBannerAds() {

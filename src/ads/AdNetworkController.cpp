@@ -9,7 +9,7 @@
 #include "core/ConfigDebug.h"
 #include "core/DataManager.h"
 #include "core/GameInfo.h"
-#include "core/MainController.h"
+#include "core/Hub.h"
 #include "core/PLUGIN_ID.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -22,11 +22,6 @@
 #include "platform/PlatformServices.h"
 
 namespace {
-
-AnalyticController* Analytics() {
-    ::MainController* hub = BaseController::MainController();
-    return hub != nullptr ? hub->AnalyticController.Get() : nullptr;
-}
 
 // Runs a GameInfo flag's handler when the flag is up, lowering it first: a flag raised twice
 // before the frame is handled once.
@@ -52,7 +47,7 @@ void AdNetworkController::Awake() {
 // Only a scene root carries a canvas: the labels live on an overlay root of their own that goes
 // with this component.
 void AdNetworkController::BuildDebugLabels() {
-    engine::World* world = engine::World::TryCurrent();
+    engine::World* world = GetWorld();
     if (world == nullptr) return;
     engine::Node& overlay = world->PersistentScene().CreateRoot("AdDebugOverlay");
     overlay.AddComponent<engine::CanvasScaler>();
@@ -167,7 +162,7 @@ void AdNetworkController::HideBanner() {
 }
 
 void AdNetworkController::HandBannerShow() {
-    if (AnalyticController* analytics = Analytics()) analytics->LogEvent(ANALYTIC_EVENT::AD_BANNER_SHOW);
+    if (AnalyticController* analytics = hub::Analytics()) analytics->LogEvent(ANALYTIC_EVENT::AD_BANNER_SHOW);
 }
 
 // --- interstitial ----------------------------------------------------------------------------
@@ -201,7 +196,7 @@ void AdNetworkController::ShowInterstitialAd() {
 
 void AdNetworkController::HandleOnAdShow() {
     engine::Log::Debug("==> Handle On Ad Show");
-    AnalyticController* analytics = Analytics();
+    AnalyticController* analytics = hub::Analytics();
     if (analytics != nullptr) analytics->LogEvent(ANALYTIC_EVENT::AD_INTER_SHOW);
     SaveGameData& save = DataManager::Instance().SaveGameData;
     save.NumInterAdView += 1;
@@ -218,12 +213,12 @@ void AdNetworkController::HandleOnAdClosed() {
 
 void AdNetworkController::HandleOnAdLoaded() {
     engine::Log::Debug("==> Handle On Ad loaded");
-    if (AnalyticController* analytics = Analytics()) analytics->LogAdInterLoad("next_level", true);
+    if (AnalyticController* analytics = hub::Analytics()) analytics->LogAdInterLoad("next_level", true);
 }
 
 void AdNetworkController::HandleOnAdLoadFail() {
     engine::Log::Debug("==> Handle On Ad load fail");
-    if (AnalyticController* analytics = Analytics()) analytics->LogAdInterLoad("next_level", false);
+    if (AnalyticController* analytics = hub::Analytics()) analytics->LogAdInterLoad("next_level", false);
 }
 
 // --- rewarded video --------------------------------------------------------------------------
@@ -254,7 +249,7 @@ void AdNetworkController::ShowRewardAds(std::function<void()> callback, std::fun
 
 void AdNetworkController::HandleRewardedAdOpening() {
     engine::Log::Debug("HandleRewardedAdOpening event received");
-    if (AnalyticController* analytics = Analytics()) {
+    if (AnalyticController* analytics = hub::Analytics()) {
         analytics->IsRewardUseInterAd = false;
         analytics->LogShowVideoAd();
     }
@@ -273,7 +268,7 @@ void AdNetworkController::HandleRewardedAdLoaded() {
     _loadOneTimeWhenFailRewardAd = false;
     engine::Log::Debug("HandleRewardedAdLoaded event received");
     if (AdController* orchestration = Orchestration()) orchestration->HandleLoadRewardAdsSuccess();
-    if (AnalyticController* analytics = Analytics()) analytics->LogVideoAdLoad(true);
+    if (AnalyticController* analytics = hub::Analytics()) analytics->LogVideoAdLoad(true);
 }
 
 void AdNetworkController::HandleRewardedAdFailedToLoad() {
@@ -284,7 +279,7 @@ void AdNetworkController::HandleRewardedAdFailedToLoad() {
         _loadOneTimeWhenFailRewardAd = true;
     }
     engine::Log::Debug("HandleRewardedAdFailedToLoad event received with message");
-    if (AnalyticController* analytics = Analytics()) analytics->LogVideoAdLoad(false);
+    if (AnalyticController* analytics = hub::Analytics()) analytics->LogVideoAdLoad(false);
 }
 
 // The reward action is taken as it is paid: one showing pays once, however often the network
@@ -351,7 +346,7 @@ void AdNetworkController::HandleRewardInterLoadFailed(const std::string& error) 
         RequestAndLoadRewardedInterstitialAd();
         _loadOneTimeWhenFailRewardInter = true;
     }
-    if (AnalyticController* analytics = Analytics()) analytics->LogRewardInterAdLoad(false);
+    if (AnalyticController* analytics = hub::Analytics()) analytics->LogRewardInterAdLoad(false);
 }
 
 void AdNetworkController::HandleRewardInterLoaded() {
@@ -359,7 +354,7 @@ void AdNetworkController::HandleRewardInterLoaded() {
     _loadOneTimeWhenFailRewardInter = false;
     _rewardedInterstitialAd->IsLoaded = true;
     if (AdController* orchestration = Orchestration()) orchestration->HandleLoadRewardAdsSuccess();
-    if (AnalyticController* analytics = Analytics()) analytics->LogRewardInterAdLoad(true);
+    if (AnalyticController* analytics = hub::Analytics()) analytics->LogRewardInterAdLoad(true);
 }
 
 bool AdNetworkController::IsRewardInterLoaded() const {
@@ -387,7 +382,7 @@ void AdNetworkController::ShowRewardedInterstitialAd(std::function<void()> callb
 
 void AdNetworkController::HandleAdDidPresent() {
     engine::Log::Debug("Rewarded Interstitial presented.");
-    if (AnalyticController* analytics = Analytics()) {
+    if (AnalyticController* analytics = hub::Analytics()) {
         analytics->IsRewardUseInterAd = true;
         analytics->LogShowRewardInterAd();
     }
@@ -409,7 +404,7 @@ void AdNetworkController::HandleAdFailedToPresent() { engine::Log::Debug("Reward
 void AdNetworkController::CountVideoView() {
     SaveGameData& save = DataManager::Instance().SaveGameData;
     save.NumVideoAdView += 1;
-    AnalyticController* analytics = Analytics();
+    AnalyticController* analytics = hub::Analytics();
     if (analytics != nullptr && AnalyticController::IsCampaignMilestone(save.NumVideoAdView)) {
         analytics->LogCampaignEvent(ANALYTIC_EVENT::CAMPAIN_AD_VIDEO_VIEW + std::to_string(save.NumVideoAdView));
     }
@@ -419,7 +414,7 @@ void AdNetworkController::CountVideoView() {
 void AdNetworkController::LogTotalAd() {
     const SaveGameData& save = DataManager::Instance().SaveGameData;
     const int total = save.NumInterAdView + save.NumVideoAdView;
-    AnalyticController* analytics = Analytics();
+    AnalyticController* analytics = hub::Analytics();
     if (analytics != nullptr && AnalyticController::IsCampaignMilestone(total)) {
         analytics->LogCampaignEvent(ANALYTIC_EVENT::CAMPAIN_AD_TOTAL_VIEW + std::to_string(total));
     }

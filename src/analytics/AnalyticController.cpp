@@ -5,6 +5,7 @@
 
 #include "core/ConfigGame.h"
 #include "core/DataManager.h"
+#include "core/Hub.h"
 #include "core/MainController.h"
 #include "engine/CallbackGuard.h"
 #include "engine/Log.h"
@@ -13,8 +14,8 @@
 namespace {
 
 bool ServicesInitialized() {
-    MainController* hub = BaseController::MainController();
-    return hub != nullptr && hub->IsServicesInitialized;
+    const MainController* main = hub::Main();
+    return main != nullptr && main->IsServicesInitialized;
 }
 
 // The social outlet when it is switched on and initialised.

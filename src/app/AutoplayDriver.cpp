@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/ConfigGame.h"
-#include "core/MainController.h"
+#include "core/Hub.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
@@ -33,15 +33,10 @@ constexpr double VERDICT_TIMEOUT_SECONDS = 5;
 constexpr int ATTEMPTS = 2;
 constexpr double POPUP_TAP_SECONDS = 0.6;
 
-LevelSceneManager* LevelFlow() {
-    MainController* hub = BaseController::MainController();
-    return hub != nullptr ? hub->LevelSceneManager.Get() : nullptr;
-}
-
 engine::Button* NextButton() {
-    MainController* hub = BaseController::MainController();
-    if (hub == nullptr || !hub->UIGame) return nullptr;
-    engine::Button* next = hub->UIGame->BtnNext.Get();
+    UIGameController* hud = hub::Hud();
+    if (hud == nullptr) return nullptr;
+    engine::Button* next = hud->BtnNext.Get();
     return next != nullptr && next->GetNode().ActiveInHierarchy() ? next : nullptr;
 }
 
@@ -73,8 +68,8 @@ bool AutoplayDriver::AnswerPopup() {
         }
         return true;
     }
-    MainController* hub = BaseController::MainController();
-    PopupBase* popup = hub != nullptr && hub->Popup ? hub->Popup->TopmostShown() : nullptr;
+    PopupController* popups = hub::Popups();
+    PopupBase* popup = popups != nullptr ? popups->TopmostShown() : nullptr;
     if (popup == nullptr) return false;
     // Give the popup time to open and to close after a tap.
     if (_world.Now() < _nextPopupTap) return true;
@@ -102,7 +97,7 @@ void AutoplayDriver::Step() {
 
 void AutoplayDriver::WaitForLevel() {
     GameController* controller = _world.FindObjectOfType<GameController>();
-    LevelSceneManager* flow = LevelFlow();
+    LevelSceneManager* flow = hub::LevelFlow();
     const std::string scene = _world.ActiveScene().Name();
     if (controller != nullptr && controller->IsPlaying() && controller->DrawDetector) {
         if (!ReportLevelsSkippedByTheFlow()) return;
@@ -151,7 +146,7 @@ bool AutoplayDriver::ReportUnplayed(int number, const std::string& name, const s
 }
 
 bool AutoplayDriver::ReportLevelsSkippedByTheFlow() {
-    LevelSceneManager* flow = LevelFlow();
+    LevelSceneManager* flow = hub::LevelFlow();
     if (flow == nullptr) return true;
     const int index = flow->CurrentLevel();
     const auto& order = ConfigGame::LevelOrderList;
@@ -212,7 +207,7 @@ void AutoplayDriver::StartLevel(GameController& controller) {
     }
     _controller = &controller;
     _level = {};
-    LevelSceneManager* flow = LevelFlow();
+    LevelSceneManager* flow = hub::LevelFlow();
     _level.number = flow != nullptr ? flow->CurrentLevel() + 1 : 0;
     _expectedIndex = _level.number;
     _level.name = _world.ActiveScene().Name();
@@ -304,7 +299,7 @@ void AutoplayDriver::EndLevel(const std::string& outcome) {
 }
 
 bool AutoplayDriver::CountSkip() {
-    LevelSceneManager* flow = LevelFlow();
+    LevelSceneManager* flow = hub::LevelFlow();
     // Each skip (or play-again) moves the flow one entry on: more in a row than the order has
     // entries (one for an empty order, which only ever shows the coming-soon picture) find nothing
     // to play.
@@ -318,7 +313,7 @@ bool AutoplayDriver::CountSkip() {
 
 void AutoplayDriver::SkipAhead() {
     if (_phase == Phase::Done || !CountSkip()) return;
-    LevelSceneManager* flow = LevelFlow();
+    LevelSceneManager* flow = hub::LevelFlow();
     if (flow != nullptr) flow->SkipLevel();
     _loadRequested = std::chrono::steady_clock::now();
     _phase = Phase::WaitLevel;

@@ -19,7 +19,7 @@ engine::AudioSource* AudioController::AudioSource() {
 void AudioController::Start() {
     BaseController::Start();
     engine::Ref<AudioController> self(this);
-    DataManager::Instance().OnSettingChangeCallback.push_back([self] {
+    DataManager::Instance().OnSettingChangeCallback.AddListener([self] {
         if (self) self->OnSettingChangeCallback();
     });
 }

@@ -23,14 +23,6 @@ Record LoadRecord(const std::string& key, const char* logPrefix) {
     return stored->get<Record>();
 }
 
-void CallAll(const std::vector<std::function<void()>>& listeners) {
-    // A listener may add listeners; those run from the next save on.
-    auto snapshot = listeners;
-    for (const auto& listener : snapshot) {
-        if (listener) listener();
-    }
-}
-
 }  // namespace
 
 std::unique_ptr<DataManager>& DataManager::Slot() {
@@ -73,13 +65,13 @@ void DataManager::InitSaveGameData() {
 
 void DataManager::SaveUserData() {
     engine::PlayerPrefs::SetString(CONST::PLAYER_PREF_USER_DATA, RecordJson::Serialize(UserData));
-    CallAll(OnUserChangeCallback);
+    OnUserChangeCallback.Invoke();
 }
 
 void DataManager::SaveSetting() {
     engine::Log::Debug("Save Setting");
     engine::PlayerPrefs::SetString(CONST::PLAYER_PREF_SETTING_DATA, RecordJson::Serialize(SettingData));
-    CallAll(OnSettingChangeCallback);
+    OnSettingChangeCallback.Invoke();
 }
 
 void DataManager::SaveGame(std::optional<::SaveGameData> savegameData) {

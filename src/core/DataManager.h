@@ -1,13 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "core/SaveGameData.h"
 #include "core/SettingData.h"
 #include "core/UserData.h"
+#include "engine/Event.h"
 
 // The store of everything the game remembers between runs: three records kept as JSON texts in
 // the preference store under "UserData", "SettingData" and "SaveGameData". Saving a record stores
@@ -26,10 +25,11 @@ public:
     ::SaveGameData SaveGameData;
     ::UserData UserData;
     ::SettingData SettingData;
-    // Called in order after every save of the user record.
-    std::vector<std::function<void()>> OnUserChangeCallback;
-    // Called in order after every save of the settings record.
-    std::vector<std::function<void()>> OnSettingChangeCallback;
+    // Raised after every save of the user record; a listener that throws is logged and the
+    // others still run.
+    engine::Event<> OnUserChangeCallback{nullptr, "OnUserChangeCallback"};
+    // Raised after every save of the settings record, likewise.
+    engine::Event<> OnSettingChangeCallback{nullptr, "OnSettingChangeCallback"};
 
     void SaveUserData();
     void SaveSetting();

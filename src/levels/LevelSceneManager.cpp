@@ -10,33 +10,21 @@
 #include "core/DATA_RESOURCES.h"
 #include "core/DataManager.h"
 #include "core/GameInfo.h"
-#include "core/MainController.h"
+#include "core/Hub.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SceneLoader.h"
 #include "engine/SceneManager.h"
+#include "engine/World.h"
 #include "puzzle/LevelTemplates.h"
 #include "puzzle/PreparedLevelTemplate.h"
 #include "ui/PopupController.h"
 #include "ui/PopupRate.h"
 #include "ui/UIGameController.h"
 
-namespace {
-
-AnalyticController* Analytics() {
-    MainController* hub = BaseController::MainController();
-    return hub != nullptr ? hub->AnalyticController.Get() : nullptr;
-}
-
-UIGameController* Hud() {
-    MainController* hub = BaseController::MainController();
-    return hub != nullptr ? hub->UIGame.Get() : nullptr;
-}
-
-}  // namespace
-
 void LevelSceneManager::Awake() {
     BaseController::Awake();
-    if (::MainController* hub = MainController()) hub->LevelSceneManager = this;
+    hub::Register(*this);
     _currentLevel = std::max(0, DataManager::Instance().UserData.CurrentLevel());
 }
 
@@ -44,7 +32,7 @@ void LevelSceneManager::Start() {
     BaseController::Start();
     engine::DontDestroyOnLoad(GetNode());
     SaveGameData& progress = DataManager::Instance().SaveGameData;
-    if (AnalyticController* analytics = Analytics()) {
+    if (AnalyticController* analytics = hub::Analytics()) {
         double loading = DateTime::Now().SecondsSince(GameInfo::TimeLoadingStart);
         analytics->LogEvent("loading_end", "loading_time", static_cast<int>(std::ceil(loading)));
         analytics->LogGeneralUserActive(progress.UserActiveDay, progress.UserActiveSession);
@@ -118,18 +106,19 @@ std::string LevelSceneManager::ResolveScene() {
 void LevelSceneManager::LoadNextLevel() {
     std::string name = ResolveScene();
     if (name.empty()) return;
-    engine::SceneManager::LoadScene(name);
-    if (UIGameController* hud = Hud()) {
+    engine::World* world = GetWorld();
+    if (world == nullptr) return;
+    world->Scenes().Load(name);
+    if (UIGameController* hud = hub::Hud()) {
         hud->SetUIOnPlaying();
         hud->SetLevelTitle(_currentLevel);
     }
-    if (AnalyticController* analytics = Analytics()) {
+    if (AnalyticController* analytics = hub::Analytics()) {
         if (_currentLevel == 0) analytics->LogEvent("tutorial_begin");
         analytics->LogLevelStart(_currentLevel + 1);
     }
-    engine::Scene* active = engine::SceneManager::GetActiveScene();
-    engine::Log::Debug("Check Scene Manager: " + (active != nullptr ? active->Name() : std::string()) + " " +
-                       std::to_string(engine::SceneManager::SceneCount()));
+    engine::Log::Debug("Check Scene Manager: " + world->ActiveScene().Name() + " " +
+                       std::to_string(world->LoadedSceneCount()));
     // Pictures, skeletons and templates are shared by reference: the replaced level's assets are
     // released with its scene at the switch, so nothing is left to collect here.
 }
@@ -144,19 +133,17 @@ void LevelSceneManager::WinLevel() {
 
 engine::Routine LevelSceneManager::DelayPlayWinSound() {
     co_await engine::Seconds{1.0f};
-    ::MainController* hub = MainController();
-    if (hub != nullptr && hub->Audio) hub->Audio->PlayOneShot(DATA_RESOURCES::AUDIO::WIN, 1);
+    if (AudioController* audio = hub::Audio()) audio->PlayOneShot(DATA_RESOURCES::AUDIO::WIN, 1);
 }
 
 engine::Routine LevelSceneManager::DelayShowRate() {
     co_await engine::Seconds{1.0f};
-    ::MainController* hub = MainController();
-    if (hub != nullptr && hub->Popup && hub->Popup->PopupRate) hub->Popup->PopupRate->Show();
+    if (PopupController* popups = hub::Popups(); popups != nullptr && popups->PopupRate) popups->PopupRate->Show();
 }
 
 engine::Routine LevelSceneManager::LogSuccess() {
     co_await engine::EndOfFrame{};
-    AnalyticController* analytics = Analytics();
+    AnalyticController* analytics = hub::Analytics();
     if (analytics == nullptr) co_return;
     if (_currentLevel == 2) analytics->LogEvent("tutorial_complete");
     int completed = DataManager::Instance().SaveGameData.NumLevelCompleted;

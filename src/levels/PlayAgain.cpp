@@ -1,6 +1,6 @@
 #include "levels/PlayAgain.h"
 
-#include "core/MainController.h"
+#include "core/Hub.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
@@ -20,8 +20,7 @@ void PlayAgain::Start() {
 }
 
 void PlayAgain::Press() {
-    MainController* hub = BaseController::MainController();
-    LevelSceneManager* flow = hub != nullptr ? hub->LevelSceneManager.Get() : nullptr;
+    LevelSceneManager* flow = hub::LevelFlow();
     if (flow == nullptr) {
         engine::Log::Info("==> Play again: no level flow to start again");
         return;

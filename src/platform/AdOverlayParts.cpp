@@ -10,8 +10,8 @@
 
 namespace platform::AdOverlayParts {
 
-engine::Node& CreateRoot(const std::string& name, int sortingOrder) {
-    engine::Node& root = engine::World::Current().PersistentScene().CreateRoot(name);
+engine::Node& CreateRoot(engine::World& world, const std::string& name, int sortingOrder) {
+    engine::Node& root = world.PersistentScene().CreateRoot(name);
     root.AddComponent<engine::CanvasScaler>();
     root.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
     return root;

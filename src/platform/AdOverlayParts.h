@@ -9,13 +9,14 @@ namespace engine {
 class Image;
 class Node;
 class Text;
+class World;
 }  // namespace engine
 
 // Building blocks of the simulated network's overlays, on the 1080 × 1920 reference canvas.
 namespace platform::AdOverlayParts {
 
-// A root of the persistent scene carrying a letterboxed canvas drawn at `sortingOrder`.
-engine::Node& CreateRoot(const std::string& name, int sortingOrder);
+// A root of `world`'s persistent scene carrying a letterboxed canvas drawn at `sortingOrder`.
+engine::Node& CreateRoot(engine::World& world, const std::string& name, int sortingOrder);
 // A child of `parent` whose pivot sits at `position` from the anchor point `anchor`.
 engine::Node& Place(engine::Node& parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 position,
                     engine::Vector2 size);

@@ -20,9 +20,9 @@ constexpr engine::Color SOFT_INK = Rgb(0x6e5d52);
 
 }  // namespace
 
-BannerAdOverlay& BannerAdOverlay::Create(float height, std::shared_ptr<const AdLoadState> state,
+BannerAdOverlay& BannerAdOverlay::Create(engine::World& world, float height, std::shared_ptr<const AdLoadState> state,
                                          std::function<void()> onImpression) {
-    engine::Node& root = AdOverlayParts::CreateRoot("BannerAdOverlay", SORTING_ORDER);
+    engine::Node& root = AdOverlayParts::CreateRoot(world, "BannerAdOverlay", SORTING_ORDER);
     auto& overlay = root.AddComponent<BannerAdOverlay>();
     overlay._state = std::move(state);
     overlay._onImpression = std::move(onImpression);

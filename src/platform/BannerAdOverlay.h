@@ -12,6 +12,7 @@ namespace engine {
 class Image;
 class Node;
 class Text;
+class World;
 }  // namespace engine
 
 namespace platform {
@@ -26,7 +27,8 @@ class BannerAdOverlay : public engine::Component {
 public:
     static constexpr int SORTING_ORDER = 30000;
 
-    static BannerAdOverlay& Create(float height, std::shared_ptr<const AdLoadState> state,
+    // Builds the banner as a root of `world`'s persistent scene.
+    static BannerAdOverlay& Create(engine::World& world, float height, std::shared_ptr<const AdLoadState> state,
                                    std::function<void()> onImpression);
 
     void SetCreative(const AdCreative& creative);

@@ -32,9 +32,9 @@ std::string Seconds(double seconds) { return std::to_string(static_cast<int>(std
 
 }  // namespace
 
-FullScreenAdOverlay& FullScreenAdOverlay::Present(const Spec& spec, std::function<void()> onRewardEarned,
+FullScreenAdOverlay& FullScreenAdOverlay::Present(engine::World& world, const Spec& spec, std::function<void()> onRewardEarned,
                                                   std::function<void()> onClosed) {
-    engine::Node& root = AdOverlayParts::CreateRoot(spec.isRewarded ? "RewardedAdOverlay" : "InterstitialAdOverlay",
+    engine::Node& root = AdOverlayParts::CreateRoot(world, spec.isRewarded ? "RewardedAdOverlay" : "InterstitialAdOverlay",
                                                     SORTING_ORDER);
     auto& overlay = root.AddComponent<FullScreenAdOverlay>();
     overlay._spec = spec;

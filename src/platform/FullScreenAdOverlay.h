@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class Node;
 class Text;
+class World;
 }  // namespace engine
 
 namespace platform {
@@ -40,8 +41,8 @@ public:
         std::optional<double> autoCloseAfterSeconds;
     };
 
-    // Builds the overlay as a root of the persistent scene.
-    static FullScreenAdOverlay& Present(const Spec& spec, std::function<void()> onRewardEarned,
+    // Builds the overlay as a root of `world`'s persistent scene.
+    static FullScreenAdOverlay& Present(engine::World& world, const Spec& spec, std::function<void()> onRewardEarned,
                                         std::function<void()> onClosed);
 
     // What the close button does; nothing before the button shows.

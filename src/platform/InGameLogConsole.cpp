@@ -53,7 +53,9 @@ engine::Color InGameLogConsole::ColorFor(engine::LogLevel level) {
 void InGameLogConsole::Awake() { BuildOverlay(); }
 
 void InGameLogConsole::BuildOverlay() {
-    engine::Node& overlay = engine::World::Current().PersistentScene().CreateRoot("IngameDebugLogOverlay");
+    engine::World* world = GetWorld();
+    if (world == nullptr) return;
+    engine::Node& overlay = world->PersistentScene().CreateRoot("IngameDebugLogOverlay");
     _overlay = &overlay;
     overlay.SetActive(false);
     overlay.AddComponent<engine::CanvasScaler>();
@@ -108,7 +110,7 @@ engine::Button& InGameLogConsole::AddToolbarButton(engine::Node& toolbar, const 
 }
 
 void InGameLogConsole::OnEnable() {
-    HearKeysFrom(engine::EventSystem::Current());
+    HearKeysFrom(engine::EventSystem::Of(*this));
     ApplyVisibility();
 }
 

@@ -36,10 +36,12 @@ void SimulatedBannerView::LoadAd(const AdRequest& /*request*/) {
 }
 
 void SimulatedBannerView::Show() {
-    if (_state->IsDestroyed() || engine::World::TryCurrent() == nullptr) return;
+    // The ad network is called without an object: the banner goes into the running world.
+    engine::World* world = engine::World::TryCurrent();
+    if (_state->IsDestroyed() || world == nullptr) return;
     _visible = true;
     if (!_overlay) {
-        auto& overlay = BannerAdOverlay::Create(static_cast<float>(_size.height), _state,
+        auto& overlay = BannerAdOverlay::Create(*world, static_cast<float>(_size.height), _state,
                                                 [weak = weak_from_this()] {
                                                     if (auto self = weak.lock()) self->RaiseOpening();
                                                 });

@@ -23,7 +23,9 @@ void SimulatedFullScreenAd::Load(std::function<void(std::optional<AdError>)> onD
 
 bool SimulatedFullScreenAd::Show(Events events) {
     auto backend = _backend.lock();
-    if (!backend || engine::World::TryCurrent() == nullptr || !_state->TakeForShow()) return false;
+    // The ad network is called without an object: the overlay goes into the running world.
+    engine::World* world = engine::World::TryCurrent();
+    if (!backend || world == nullptr || !_state->TakeForShow()) return false;
     if (backend->DrawPresentFailure(_format)) {
         backend->Post(backend->EventDelay(), [failed = std::move(events.failedToPresent)] {
             if (failed) failed(AdError{AdError::INTERNAL_ERROR, "The ad failed to present"});
@@ -46,6 +48,7 @@ bool SimulatedFullScreenAd::Show(Events events) {
         if (auto live = weakBackend.lock()) live->Post(live->EventDelay(), std::move(event));
     };
     FullScreenAdOverlay::Present(
+        *world,
         spec,
         [raise, earned = events.earned] {
             raise([earned] {

@@ -9,7 +9,7 @@
 #include "core/ConfigGame.h"
 #include "core/DataManager.h"
 #include "core/GameInfo.h"
-#include "core/MainController.h"
+#include "core/Hub.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
@@ -38,16 +38,6 @@ std::string Text(float value) {
     return out.str();
 }
 
-LevelSceneManager* LevelFlow() {
-    MainController* hub = BaseController::MainController();
-    return hub != nullptr ? hub->LevelSceneManager.Get() : nullptr;
-}
-
-UIGameController* Hud() {
-    MainController* hub = BaseController::MainController();
-    return hub != nullptr ? hub->UIGame.Get() : nullptr;
-}
-
 }  // namespace
 
 void GameController::Start() {
@@ -56,12 +46,12 @@ void GameController::Start() {
 }
 
 int GameController::CurrentLevelIndex() const {
-    if (LevelSceneManager* flow = LevelFlow()) return flow->CurrentLevel();
+    if (LevelSceneManager* flow = hub::LevelFlow()) return flow->CurrentLevel();
     return LevelIndexFromOrder(GameInfo::CurrentLevelId);
 }
 
 int GameController::NumLevel() const {
-    if (LevelSceneManager* flow = LevelFlow()) return flow->GetNumLevel();
+    if (LevelSceneManager* flow = hub::LevelFlow()) return flow->GetNumLevel();
     return static_cast<int>(ConfigGame::LevelOrderList.size());
 }
 
@@ -95,14 +85,14 @@ void GameController::InitLevel() {
     const bool tutorial = currentLevel >= 0 && currentLevel < ConfigGame::LevelForTutorial && _puzzleObject;
     if (tutorial) {
         StartRoutine(DelayedTutorial());
-        if (UIGameController* hud = Hud()) hud->SetUIOnTutorial();
+        if (UIGameController* hud = hub::Hud()) hud->SetUIOnTutorial();
     }
     ShowPrompt(tutorial);
 }
 
 void GameController::ShowPrompt(bool tutorial) {
     const std::string prompt = _puzzleObject ? _puzzleObject->Prompt : std::string();
-    UIGameController* hud = Hud();
+    UIGameController* hud = hub::Hud();
     if (hud != nullptr) hud->SetTutorialPrompt(tutorial ? prompt : std::string());
     if (!LevelPrompt) return;
     // The tutorial bubble stands where the pill would: the bubble says it there.
@@ -175,7 +165,7 @@ void GameController::OnRecognize(const std::shared_ptr<const RecognitionResult>&
 }
 
 void GameController::PlaySound(const std::string& name) const {
-    if (::MainController* hub = MainController(); hub != nullptr && hub->Audio) hub->Audio->PlayOneShot(name, 1);
+    if (AudioController* audio = hub::Audio()) audio->PlayOneShot(name, 1);
 }
 
 void GameController::ShowResultSuccess() {
@@ -203,18 +193,18 @@ void GameController::ShowResultSuccess() {
     // kill can never leave the gems paid for a level that is still to be played. A level shown
     // on its own (the tools) has no player data to store.
     std::optional<engine::PreferencesStore::ChangeSet> win;
-    if (MainController() != nullptr) win.emplace(engine::PlayerPrefs::Store());
-    if (UIGameController* hud = Hud()) hud->SetUIOnWin();
-    if (LevelSceneManager* flow = LevelFlow()) flow->WinLevel();
-    if (::MainController* hub = MainController(); hub != nullptr && hub->AnalyticController) {
-        hub->AnalyticController->LogLevelEnd(DataManager::Instance().UserData.CurrentLevel(), _drawTimes);
+    if (hub::Main() != nullptr) win.emplace(engine::PlayerPrefs::Store());
+    if (UIGameController* hud = hub::Hud()) hud->SetUIOnWin();
+    if (LevelSceneManager* flow = hub::LevelFlow()) flow->WinLevel();
+    if (AnalyticController* analytics = hub::Analytics()) {
+        analytics->LogLevelEnd(DataManager::Instance().UserData.CurrentLevel(), _drawTimes);
     }
 }
 
 void GameController::Failure() {
     Vibration::Vibrate(150);
     PlaySound("Audios/FalseAnswer");
-    UIGameController* hud = Hud();
+    UIGameController* hud = hub::Hud();
     if (_drawTimes > static_cast<std::int64_t>(ConfigGame::NumDrawForSuggestHint) && !_isShowHint && hud != nullptr &&
         hud->HandPointHint) {
         hud->HandPointHint->Show();
@@ -229,7 +219,7 @@ engine::Routine GameController::DelayedTutorial() {
 
 void GameController::ShowHint() {
     if (HintObject && _puzzleObject && _puzzleObject->HintPoints()) HintObject->ShowHint(*_puzzleObject->HintPoints());
-    if (UIGameController* hud = Hud()) hud->SetUIOnHint();
+    if (UIGameController* hud = hub::Hud()) hud->SetUIOnHint();
     _isShowHint = true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
+#include "engine/World.h"
 #include "recognition/GestureNormalizer.h"
 #include "recognition/PatternSearch.h"
 #include "recognition/PreparedDrawing.h"
@@ -62,7 +63,11 @@ void Recognizer::RecognizeAsync(const GestureData& data, ResultCallback callback
     const long long start = SearchReport::NowTicks();
     std::shared_ptr<RecognitionResult> result = Recognize(data, normalizeScale);
     std::weak_ptr<int> alive = _alive;
-    engine::MainThreadDispatcher::Current()->Enqueue(
+    // An inactive recogniser still answers on the frame loop: its own world's when it is live.
+    engine::World* world = GetWorld();
+    const std::shared_ptr<engine::MainThreadDispatcher> dispatcher =
+        world != nullptr ? world->Dispatcher() : engine::MainThreadDispatcher::Current();
+    dispatcher->Enqueue(
         [alive, start, result = std::move(result), callback = std::move(callback)]() mutable {
             if (alive.expired()) return;
             result->recognitionTime = SearchReport::SecondsSince(start);

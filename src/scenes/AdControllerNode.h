@@ -1,5 +1,8 @@
 #pragma once
 
-// Puts the ad orchestration and its network adapter under the main controller's node of every
-// boot scene built from now on (once per process, however often it is called).
-void RegisterAdControllerNode();
+namespace engine {
+class Node;
+}
+
+// Puts the ad orchestration and its network adapter under the main controller's node.
+void AddAdControllerNode(engine::Node& hubNode);

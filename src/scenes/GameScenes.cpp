@@ -1,7 +1,5 @@
 #include "scenes/GameScenes.h"
 
-#include <vector>
-
 #include "analytics/AnalyticController.h"
 #include "audio/AudioController.h"
 #include "core/AppSettings.h"
@@ -29,19 +27,6 @@
 #include "ui/ButtonEffect.h"
 #include "ui/PopupLayer.h"
 
-namespace {
-
-std::vector<std::function<void(engine::Node&)>>& Extensions() {
-    static std::vector<std::function<void(engine::Node&)>> extensions;
-    return extensions;
-}
-
-}  // namespace
-
-void AddMainControllerExtension(std::function<void(engine::Node& mainControllerNode)> extension) {
-    Extensions().push_back(std::move(extension));
-}
-
 void BuildBootScene(engine::Scene& scene) {
     scene.CreateRoot("Boot").AddComponent<BootController>();
 
@@ -56,7 +41,7 @@ void BuildBootScene(engine::Scene& scene) {
     engine::Node& console = hubNode.CreateChild("IngameDebugLog");
     console.AddComponent<platform::InGameLogConsole>();
     hub.IngameDebugLog = &console;
-    for (const auto& extension : Extensions()) extension(hubNode);
+    AddAdControllerNode(hubNode);
 }
 
 namespace {
@@ -137,7 +122,6 @@ void BuildGameScene(engine::Scene& scene) {
 }
 
 void RegisterGameSceneBuilders() {
-    RegisterAdControllerNode();
     engine::SceneManager::Register("Boot", BuildBootScene);
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register("Game", BuildGameScene);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/Node.h"
 #include "platform/PlatformOptions.h"
 
@@ -12,10 +10,6 @@ void RegisterGameScenes(const platform::PlatformOptions& options);
 
 // Registers the three scenes only (the platform services are installed by the caller).
 void RegisterGameSceneBuilders();
-
-// Later subsystems add their controllers under the main controller's node here (the ad
-// orchestration, for one); every extension runs each time the boot scene is built.
-void AddMainControllerExtension(std::function<void(engine::Node& mainControllerNode)> extension);
 
 // The builders, for tests.
 void BuildBootScene(engine::Scene& scene);

@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "core/GameInfo.h"
-#include "core/MainController.h"
+#include "core/Hub.h"
 #include "core/RemoteConfigController.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 
 namespace {
 
@@ -29,14 +30,14 @@ void LoadingController::Start() {
 }
 
 bool LoadingController::IsRemoteConfigDone() const {
-    ::MainController* hub = MainController();
     // Without a hub or its remote configuration nothing would ever raise the flag.
-    if (hub == nullptr || !hub->RemoteConfigController) return true;
-    return hub->RemoteConfigController->IsLoaded();
+    const RemoteConfigController* remote = hub::RemoteConfig();
+    return remote == nullptr || remote->IsLoaded();
 }
 
 engine::Routine LoadingController::LoadGameScene() {
-    std::shared_ptr<engine::AsyncOperation> operation = engine::SceneManager::LoadSceneAsync("Game");
+    engine::World* world = GetWorld();
+    std::shared_ptr<engine::AsyncOperation> operation = world != nullptr ? world->Scenes().LoadAsync("Game") : nullptr;
     if (!operation) co_return;
     operation->allowSceneActivation = false;
     while (true) {

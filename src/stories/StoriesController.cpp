@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ads/AdController.h"
-#include "core/MainController.h"
+#include "core/Hub.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/skeleton/SkeletonErrors.h"
@@ -19,16 +19,11 @@ namespace {
 engine::Image* FirstImageIn(const engine::Node& node) { return node.GetComponentInChildren<engine::Image>(true); }
 
 // The ad orchestration, or null while there is none (the banner steps are then skipped).
-AdController* Ads() {
-    MainController* hub = BaseController::MainController();
-    return hub != nullptr ? hub->AdController.Get() : nullptr;
-}
-
 }  // namespace
 
 void StoriesController::Awake() {
     BaseController::Awake();
-    if (::MainController* hub = MainController()) hub->Story = this;
+    hub::Register(*this);
     if (MangaObj) MangaObj->SetActive(false);
     if (ShortFilmObj) ShortFilmObj->SetActive(false);
     if (PanelCover) PanelCover->GetNode().SetActive(true);
@@ -52,11 +47,10 @@ void StoriesController::Manga() {
         // No page to show (its layout was refused): the game comes out from under the cover at once.
         engine::Log::Info("Story: there is no comic page; skipped");
         SetDisable();
-        ::MainController* hub = MainController();
-        if (hub != nullptr && hub->UIGame) hub->UIGame->InitBannerAd();
+        if (UIGameController* hud = hub::Hud()) hud->InitBannerAd();
         return;
     }
-    if (AdController* ads = Ads()) ads->HideBannerAds();
+    if (AdController* ads = hub::Ads()) ads->HideBannerAds();
     std::vector<engine::Image*> covers;
     for (const auto& panel : SkeletonFrames) {
         engine::Image* cover = panel ? FirstImageIn(panel->GetNode()) : nullptr;
@@ -78,8 +72,7 @@ engine::Routine StoriesController::MangaEndRoutine() {
     co_await engine::Seconds{MANGA_PAGE_SECONDS};
     if (MangaObj) MangaObj->SetActive(false);
     SetDisable();
-    ::MainController* hub = MainController();
-    if (hub != nullptr && hub->UIGame) hub->UIGame->InitBannerAd();
+    if (UIGameController* hud = hub::Hud()) hud->InitBannerAd();
 }
 
 void StoriesController::ShortFilm() {
@@ -88,7 +81,7 @@ void StoriesController::ShortFilm() {
         SetDisable();
         return;
     }
-    if (AdController* ads = Ads()) ads->HideBannerAds();
+    if (AdController* ads = hub::Ads()) ads->HideBannerAds();
     StartRoutine(ShortFilmRoutine());
 }
 
@@ -106,7 +99,7 @@ engine::Routine StoriesController::ShortFilmRoutine() {
     co_await engine::Seconds{3.0f};
     if (ShortFilmObj) ShortFilmObj->SetActive(false);
     SetDisable();
-    if (AdController* ads = Ads()) ads->ShowBannerAds();
+    if (AdController* ads = hub::Ads()) ads->ShowBannerAds();
 }
 
 void StoriesController::RunStartStory(int stateIndex) {

@@ -2,7 +2,7 @@
 
 #include "audio/AudioController.h"
 #include "core/DATA_RESOURCES.h"
-#include "core/MainController.h"
+#include "core/Hub.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -25,8 +25,7 @@ void ButtonEffect::Awake() {
 
 ::AudioController* ButtonEffect::ClickSource() const {
     if (::AudioController* own = AudioController.Get()) return own;
-    MainController* hub = BaseController::MainController();
-    return hub != nullptr ? hub->Audio.Get() : nullptr;
+    return hub::Audio();
 }
 
 void ButtonEffect::EffectOnDown() {

@@ -5,6 +5,7 @@
 #include "ads/AdController.h"
 #include "analytics/AnalyticController.h"
 #include "core/ConfigGame.h"
+#include "core/Hub.h"
 #include "core/MainController.h"
 #include "engine/Node.h"
 #include "engine/ui/Button.h"
@@ -22,25 +23,25 @@ void PopupAddGem::Show() {
 }
 
 void PopupAddGem::WatchAd() {
-    if (AnalyticController* analytics = Analytics()) analytics->AdVideoPositionName = "AddGem";
-    ::MainController* hub = MainController();
-    if (hub == nullptr || !hub->AdController) return;
+    if (AnalyticController* analytics = hub::Analytics()) analytics->AdVideoPositionName = "AddGem";
+    AdController* ads = hub::Ads();
+    if (ads == nullptr) return;
     engine::Ref<PopupAddGem> self(this);
-    hub->AdController->ShowRewardAds([self] {
+    ads->ShowRewardAds([self] {
         if (self) self->HandleWatchAdReward();
     });
 }
 
 // The gems fly from the HUD's win box to the counter.
 void PopupAddGem::HandleWatchAdReward() {
-    ::MainController* hub = MainController();
-    if (hub != nullptr && hub->UIGame && hub->UIGame->BoxGemWin) {
-        hub->UIGame->EffCoinFlying(ConfigGame::GemByWatchAd, hub->UIGame->BoxGemWin->Transform().position(), false);
-    } else if (hub != nullptr) {
-        hub->AddGem(ConfigGame::GemByWatchAd);  // no HUD to fly them: the gems are paid all the same
+    UIGameController* hud = hub::Hud();
+    if (hud != nullptr && hud->BoxGemWin) {
+        hud->EffCoinFlying(ConfigGame::GemByWatchAd, hud->BoxGemWin->Transform().position(), false);
+    } else if (::MainController* main = hub::Main()) {
+        main->AddGem(ConfigGame::GemByWatchAd);  // no HUD to fly them: the gems are paid all the same
     }
     Hide();
-    if (AnalyticController* analytics = Analytics()) {
+    if (AnalyticController* analytics = hub::Analytics()) {
         analytics->LogWatchVideoAd("Gem", "AddGem");
         analytics->LogEconomyEarn("AddGem", "Gem", ConfigGame::GemByWatchAd);
     }

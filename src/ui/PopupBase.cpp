@@ -1,7 +1,6 @@
 #include "ui/PopupBase.h"
 
 #include "analytics/AnalyticController.h"
-#include "core/MainController.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/tween/Tweens.h"
@@ -37,9 +36,4 @@ bool PopupBase::PressClose() {
     if (close == nullptr || !close->IsActiveAndEnabled() || !close->IsInteractable()) return false;
     close->Press();
     return true;
-}
-
-AnalyticController* PopupBase::Analytics() {
-    ::MainController* hub = MainController();
-    return hub != nullptr ? hub->AnalyticController.Get() : nullptr;
 }

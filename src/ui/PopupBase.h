@@ -35,9 +35,6 @@ public:
     static constexpr float PUNCH_ELASTICITY = 1.0f;
 
 protected:
-    // The hub's analytics door, or null while there is none.
-    static AnalyticController* Analytics();
-
     // The set-up step, once, before the popup's first active frame.
     void Start() override;
 };

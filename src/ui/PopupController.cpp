@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/MainController.h"
+#include "core/Hub.h"
 #include "engine/Node.h"
 #include "ui/PopupAddGem.h"
 #include "ui/PopupDebug.h"
@@ -38,7 +38,7 @@ int IndexOf(std::string_view name) {
 
 void PopupController::Awake() {
     BaseController::Awake();
-    if (::MainController* hub = MainController()) hub->Popup = this;
+    hub::Register(*this);
 }
 
 void PopupController::Start() {

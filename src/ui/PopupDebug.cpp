@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/Hub.h"
 #include "core/MainController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -24,8 +25,7 @@ std::optional<int> PopupDebug::ParseLevelNumber(std::string_view text) {
 void PopupDebug::Goto() {
     const std::optional<int> number = InputLevel ? ParseLevelNumber(InputLevel->text()) : std::nullopt;
     if (!number) return;
-    ::MainController* hub = MainController();
-    ::LevelSceneManager* levels = hub != nullptr ? hub->LevelSceneManager.Get() : nullptr;
+    ::LevelSceneManager* levels = hub::LevelFlow();
     if (levels != nullptr && levels->CalculateLevelCanGo(*number)) levels->LoadNextLevel();
     Hide();
 }
@@ -35,8 +35,7 @@ void PopupDebug::Start() {
     if (engine::Button* go = BtnGoto.Get()) go->onClick.AddListener([this] { Goto(); });
     auto playStory = [this](void (StoriesController::*form)()) {
         return [this, form] {
-            ::MainController* hub = MainController();
-            if (hub != nullptr && hub->Story) (hub->Story.Get()->*form)();
+            if (StoriesController* story = hub::Story()) (story->*form)();
             Hide();
         };
     };
@@ -44,12 +43,12 @@ void PopupDebug::Start() {
     if (engine::Button* film = BtnStoryFilm.Get()) film->onClick.AddListener(playStory(&StoriesController::ShortFilm));
     if (engine::Button* take = BtnDiffGem.Get()) {
         take->onClick.AddListener([] {
-            if (::MainController* hub = MainController()) hub->DiffGem(DEBUG_GEMS);
+            if (::MainController* main = hub::Main()) main->DiffGem(DEBUG_GEMS);
         });
     }
     if (engine::Button* give = BtnAddGem.Get()) {
         give->onClick.AddListener([] {
-            if (::MainController* hub = MainController()) hub->AddGem(DEBUG_GEMS);
+            if (::MainController* main = hub::Main()) main->AddGem(DEBUG_GEMS);
         });
     }
 }

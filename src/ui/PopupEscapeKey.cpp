@@ -7,7 +7,7 @@
 #include "ui/PopupController.h"
 
 void PopupEscapeKey::OnEnable() {
-    if (engine::EventSystem* events = engine::EventSystem::Current()) {
+    if (engine::EventSystem* events = engine::EventSystem::Of(*this)) {
         _listener = events->ListenKeys([this](engine::KeyCode key) { OnKey(key); });
     }
 }
@@ -17,7 +17,7 @@ void PopupEscapeKey::OnDisable() { _listener.reset(); }
 // Keys arrive in the input phase, after the focused field has had them: whether the player was
 // typing is what the previous frame saw.
 void PopupEscapeKey::Update() {
-    engine::EventSystem* events = engine::EventSystem::Current();
+    engine::EventSystem* events = engine::EventSystem::Of(*this);
     _wasTyping = events != nullptr && events->IsTextFocused();
 }
 

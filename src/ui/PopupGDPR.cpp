@@ -4,6 +4,7 @@
 #include "analytics/AnalyticController.h"
 #include "core/AppSettings.h"
 #include "core/DataManager.h"
+#include "core/Hub.h"
 #include "engine/ui/Button.h"
 #include "platform/ILinkOpener.h"
 #include "platform/PlatformServices.h"
@@ -16,7 +17,7 @@ void PopupGDPR::Start() {
 
 void PopupGDPR::Accept() {
     DataManager::Instance().UserData.SetIsAcceptGDPR(true);
-    if (AnalyticController* analytics = Analytics()) analytics->LogEvent(ANALYTIC_EVENT::GENERAL_ACCEPT_GDPR);
+    if (AnalyticController* analytics = hub::Analytics()) analytics->LogEvent(ANALYTIC_EVENT::GENERAL_ACCEPT_GDPR);
     Hide();
 }
 

@@ -1,10 +1,10 @@
 #include "ui/PopupOnStart.h"
 
-#include "core/MainController.h"
+#include "core/Hub.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/World.h"
 #include "ui/PopupBase.h"
 #include "ui/PopupController.h"
 
@@ -12,10 +12,10 @@ void PopupOnStart::Start() { StartRoutine(OpenWhenSettled()); }
 
 engine::Routine PopupOnStart::OpenWhenSettled() {
     co_await engine::Seconds{SETTLE_SECONDS};
-    co_await engine::Until{[] {
-        MainController* hub = BaseController::MainController();
-        const bool levelFlow = hub != nullptr && static_cast<bool>(hub->LevelSceneManager);
-        return !levelFlow || engine::SceneManager::GetActiveScene()->Name() != "Game";
+    co_await engine::Until{[this] {
+        const bool levelFlow = hub::LevelFlow() != nullptr;
+        engine::World* world = GetWorld();
+        return !levelFlow || world == nullptr || world->ActiveScene().Name() != "Game";
     }};
     auto* holder = GetComponent<PopupController>();
     PopupBase* popup = holder != nullptr ? holder->FindByName(PopupName) : nullptr;

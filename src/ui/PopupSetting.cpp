@@ -3,6 +3,7 @@
 #include "analytics/ANALYTIC_EVENT.h"
 #include "analytics/AnalyticController.h"
 #include "core/ConfigGame.h"
+#include "core/Hub.h"
 #include "crossads/CrossScrollAdController.h"
 #include "engine/ui/Button.h"
 #include "ui/ButtonEffect.h"
@@ -20,14 +21,14 @@ void PopupSetting::Start() {
     // The icons are built just now, after the scene's buttons were given their press effect.
     InstantPlay::ButtonEffect::AddToEveryButton(CrossScrollAd->GetNode());
     CrossScrollAd->ClickIconCallback.AddListener([](const std::string& id) {
-        if (AnalyticController* analytics = Analytics()) analytics->LogCrossScrollClick(id);
+        if (AnalyticController* analytics = hub::Analytics()) analytics->LogCrossScrollClick(id);
     });
 }
 
 void PopupSetting::Show() {
     PopupBase::Show();
     if (!ConfigGame::EnableCrossAdScroll) return;
-    if (AnalyticController* analytics = Analytics()) {
+    if (AnalyticController* analytics = hub::Analytics()) {
         analytics->LogEvent(ANALYTIC_EVENT::CROSS_SCROLL_SHOW, "cross_icon_position", std::string("popup_setting"));
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/PopupUpdateNewVersion.h"
 
+#include "core/Hub.h"
 #include "core/MainController.h"
 #include "engine/ui/Button.h"
 
@@ -7,7 +8,7 @@ void PopupUpdateNewVersion::Start() {
     PopupBase::Start();
     if (engine::Button* update = BtnUpdate.Get()) {
         update->onClick.AddListener([] {
-            if (::MainController* hub = MainController()) hub->OpenAppInStore();
+            if (::MainController* main = hub::Main()) main->OpenAppInStore();
         });
     }
 }

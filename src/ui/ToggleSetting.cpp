@@ -5,7 +5,7 @@
 #include "analytics/ANALYTIC_EVENT.h"
 #include "analytics/AnalyticController.h"
 #include "core/DataManager.h"
-#include "core/MainController.h"
+#include "core/Hub.h"
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
@@ -71,6 +71,5 @@ void ToggleSetting::SetOnOff(bool flag) {
     const bool enabled = !toggle->isOn();
     const char* eventName = Write(SettingType, enabled);
     if (eventName == nullptr) return;
-    ::MainController* hub = MainController();
-    if (hub != nullptr && hub->AnalyticController) hub->AnalyticController->LogEvent(eventName, "value", enabled ? 1 : 0);
+    if (AnalyticController* analytics = hub::Analytics()) analytics->LogEvent(eventName, "value", enabled ? 1 : 0);
 }

@@ -6,6 +6,7 @@
 #include "core/ConfigDebug.h"
 #include "core/ConfigGame.h"
 #include "core/DataManager.h"
+#include "core/Hub.h"
 #include "core/MainController.h"
 #include "crossads/CrossVideoAdController.h"
 #include "engine/Log.h"
@@ -49,33 +50,17 @@ void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
-AnalyticController* Analytics() {
-    MainController* hub = BaseController::MainController();
-    return hub != nullptr ? hub->AnalyticController.Get() : nullptr;
-}
-
-AdController* Ads() {
-    MainController* hub = BaseController::MainController();
-    return hub != nullptr ? hub->AdController.Get() : nullptr;
-}
-
-LevelSceneManager* LevelFlow() {
-    MainController* hub = BaseController::MainController();
-    return hub != nullptr ? hub->LevelSceneManager.Get() : nullptr;
-}
-
 int LevelNumber() { return DataManager::Instance().UserData.CurrentLevel() + 1; }
 
 // The loaded level's game controller; none while no level scene is loaded.
-GameController* FindGameController() {
-    engine::World* world = engine::World::TryCurrent();
+GameController* FindGameController(const engine::World* world) {
     return world != nullptr ? world->FindObjectOfType<GameController>() : nullptr;
 }
 
 // A loaded level that cannot take a drawing (a picture without a puzzle, a level whose drawing
 // is locked): a hint there would be sold for nothing. No level loaded says nothing against it.
-bool LevelRefusesDrawing() {
-    GameController* controller = FindGameController();
+bool LevelRefusesDrawing(const engine::World* world) {
+    GameController* controller = FindGameController(world);
     if (controller == nullptr) return false;
     return controller->Puzzle() == nullptr || !controller->DrawDetector || !controller->DrawDetector->IsCanDraw();
 }
@@ -87,19 +72,9 @@ void ShowPopup(const engine::Ref<Popup>& popup) {
 
 }  // namespace
 
-PopupController* UIGameController::Popups() {
-    ::MainController* hub = MainController();
-    return hub != nullptr ? hub->Popup.Get() : nullptr;
-}
-
-StoriesController* UIGameController::Story() {
-    ::MainController* hub = MainController();
-    return hub != nullptr ? hub->Story.Get() : nullptr;
-}
-
 void UIGameController::Awake() {
     BaseController::Awake();
-    if (::MainController* hub = MainController()) hub->UIGame = this;
+    hub::Register(*this);
     _levelWhenStart = DataManager::Instance().UserData.CurrentLevel();
     if (BtnHintAds) _buttonHintAdLogic = BtnHintAds->GetComponent<ButtonHintAd>();
     // The level flow may start before the HUD and prepare the first video from its playing
@@ -126,7 +101,7 @@ void UIGameController::Start() {
 
     UpdateGemText();
     StartRoutine(EffWhenStart());
-    PopupController* popups = Popups();
+    PopupController* popups = hub::Popups();
     if (popups != nullptr) popups->HideAll();
     if (popups != nullptr && ConfigGame::LastestVersionCode > CONST::VERSION_CODE) ShowPopup(popups->PopupUpdateNewVersion);
     if (ConfigDebug::DisableAllDebugForBuild) {
@@ -148,17 +123,17 @@ void UIGameController::SetUpCrossVideoAd() {
     CrossVideoAd->Hide();
     if (!ConfigGame::CrossAdVideoRateProduct.empty()) CrossVideoAd->ListProductRate = ConfigGame::CrossAdVideoRateProduct;
     CrossVideoAd->ClickActionCallback.AddListener([](const std::string& id) {
-        if (AnalyticController* analytics = Analytics()) analytics->LogCrossAdVideoClick(id);
+        if (AnalyticController* analytics = hub::Analytics()) analytics->LogCrossAdVideoClick(id);
     });
     CrossVideoAd->ShowActionCallback.AddListener([](const std::string& id) {
-        if (AnalyticController* analytics = Analytics()) analytics->LogCrossAdVideoShow(id);
+        if (AnalyticController* analytics = hub::Analytics()) analytics->LogCrossAdVideoShow(id);
     });
 }
 
 // The first rewarded load goes out on the first frame the ad network is ready.
 void UIGameController::Update() {
     if (_isLoadRewardFirstTime) return;
-    AdController* ads = Ads();
+    AdController* ads = hub::Ads();
     if (ads == nullptr || !ads->IsInitialized()) return;
     ads->LoadRewardAds();
     _isLoadRewardFirstTime = true;
@@ -167,7 +142,7 @@ void UIGameController::Update() {
 void UIGameController::AttachButtons() {
     auto show = [](auto member) {
         return [member] {
-            if (PopupController* popups = Popups()) ShowPopup(popups->*member);
+            if (PopupController* popups = hub::Popups()) ShowPopup(popups->*member);
         };
     };
     if (BtnSetting) BtnSetting->onClick.AddListener(show(&PopupController::PopupSetting));
@@ -183,9 +158,9 @@ void UIGameController::AttachButtons() {
 // --- start routine and banner -------------------------------------------------------------------
 
 engine::Routine UIGameController::EffWhenStart() {
-    ::MainController* hub = MainController();
-    StoriesController* story = Story();
-    if (hub != nullptr && hub->IsFirstTimeOpen && ConfigGame::EnableStartStory && story != nullptr) {
+    ::MainController* main = hub::Main();
+    StoriesController* story = hub::Story();
+    if (main != nullptr && main->IsFirstTimeOpen && ConfigGame::EnableStartStory && story != nullptr) {
         // The story sets up the banner when it ends.
         story->Manga();
     } else {
@@ -198,7 +173,7 @@ engine::Routine UIGameController::EffWhenStart() {
     co_await engine::Seconds{SHOW_BUTTONS_DELAY};
     if (BtnSetting) PopIn(BtnSetting->GetNode());
     if (ConfigGame::EnableMoneyInGame && BtnGemBox) PopIn(BtnGemBox->GetNode());
-    PopupController* popups = Popups();
+    PopupController* popups = hub::Popups();
     if (popups != nullptr && ConfigGame::EnableGDPR && !DataManager::Instance().UserData.IsAcceptGDPR()) {
         ShowPopup(popups->PopupGDPR);
     }
@@ -206,7 +181,7 @@ engine::Routine UIGameController::EffWhenStart() {
 
 void UIGameController::StartLoadingWatchRewardAd() {
     if (ConfigGame::EnableMoneyInGame) {
-        if (PopupController* popups = Popups()) ShowPopup(popups->PopupLoading);
+        if (PopupController* popups = hub::Popups()) ShowPopup(popups->PopupLoading);
     } else if (BtnHintAds && BtnHintAds->GetNode().ActiveSelf() && _buttonHintAdLogic) {
         _buttonHintAdLogic->SetLoading();
     }
@@ -214,7 +189,7 @@ void UIGameController::StartLoadingWatchRewardAd() {
 
 void UIGameController::StopLoadingWatchRewardAd() {
     if (ConfigGame::EnableMoneyInGame) {
-        PopupController* popups = Popups();
+        PopupController* popups = hub::Popups();
         if (popups != nullptr && popups->PopupLoading) popups->PopupLoading->Hide();
     } else if (BtnHintAds && BtnHintAds->GetNode().ActiveSelf() && _buttonHintAdLogic) {
         _buttonHintAdLogic->SetLoadDone();
@@ -228,7 +203,7 @@ void UIGameController::InitBannerAd() {
 
 engine::Routine UIGameController::HandleAfterSceneLoaded() {
     co_await engine::EndOfFrame{};
-    if (AdController* ads = Ads()) ads->LoadBannerBotWhenLoadSceneGameDone();
+    if (AdController* ads = hub::Ads()) ads->LoadBannerBotWhenLoadSceneGameDone();
     co_await engine::NextFrame{};
 }
 
@@ -245,7 +220,7 @@ void UIGameController::SetUIOnPlaying() {
     StartRoutine(DelayShowButtonOnUIPlaying());
     if (ConfigGame::EnableCrossAdVideo && CrossVideoAd) {
         CrossVideoAd->Hide();
-        LevelSceneManager* flow = LevelFlow();
+        LevelSceneManager* flow = hub::LevelFlow();
         if (flow != nullptr && flow->CurrentLevel() >= ConfigGame::LevelForTutorial &&
             flow->CurrentLevel() - _levelWhenStart >= ConfigGame::NumberLevelForStartShowCrossAdVideo) {
             CrossVideoAd->InitAds();
@@ -265,8 +240,8 @@ engine::Routine UIGameController::DelayShowButtonOnUIPlaying() {
         if (BtnHintAds) PopIn(BtnHintAds->GetNode());
         SetShown(BtnHint, false);
     }
-    LevelSceneManager* flow = LevelFlow();
-    if (LevelRefusesDrawing() ||
+    LevelSceneManager* flow = hub::LevelFlow();
+    if (LevelRefusesDrawing(GetWorld()) ||
         (flow != nullptr && (flow->CurrentLevel() >= flow->GetNumLevel() - 1 || flow->CurrentLevel() >= CONST::MAX_LEVEL))) {
         SetShown(BtnHint, false);
         SetShown(BtnHintAds, false);
@@ -301,9 +276,9 @@ void UIGameController::SetUIOnHint() {
 
 void UIGameController::SetUIOnWin() {
     _isWinShown = true;
-    if (AdController* ads = Ads()) ads->SetResetWaitShowReward();
-    if (AnalyticController* analytics = Analytics()) analytics->LogEvent("gameplay_next", "level_name", LevelNumber());
-    LevelSceneManager* flow = LevelFlow();
+    if (AdController* ads = hub::Ads()) ads->SetResetWaitShowReward();
+    if (AnalyticController* analytics = hub::Analytics()) analytics->LogEvent("gameplay_next", "level_name", LevelNumber());
+    LevelSceneManager* flow = hub::LevelFlow();
     bool claimMore = ConfigGame::EnableMoneyInGame && flow != nullptr &&
                      flow->CurrentLevel() + 1 >= ConfigGame::LevelStartShowButtonClaim;
     if (BtnNext) {
@@ -328,27 +303,27 @@ void UIGameController::SetUIOnWin() {
 
 void UIGameController::OnHintPressed() {
     if (HandPointHint) HandPointHint->Hide();
-    ::MainController* hub = MainController();
-    if (hub == nullptr || LevelRefusesDrawing()) return;
-    if (!hub->SpendGem(ConfigGame::GemSpendForHint)) {
-        if (PopupController* popups = Popups()) ShowPopup(popups->PopupAddGem);
+    ::MainController* main = hub::Main();
+    if (main == nullptr || LevelRefusesDrawing(GetWorld())) return;
+    if (!main->SpendGem(ConfigGame::GemSpendForHint)) {
+        if (PopupController* popups = hub::Popups()) ShowPopup(popups->PopupAddGem);
         return;
     }
-    if (GameController* controller = FindGameController()) controller->ShowHint();
+    if (GameController* controller = FindGameController(GetWorld())) controller->ShowHint();
     SetShown(BtnHint, false);
-    if (AnalyticController* analytics = Analytics()) {
+    if (AnalyticController* analytics = hub::Analytics()) {
         analytics->LogEvent("gameplay_hint", "level_name", LevelNumber());
         analytics->LogEconomySpend("Hint", "Gem", ConfigGame::GemSpendForHint);
     }
 }
 
 void UIGameController::OnHintAdsPressed() {
-    if (AnalyticController* analytics = Analytics()) analytics->AdVideoPositionName = "Hint";
+    if (AnalyticController* analytics = hub::Analytics()) analytics->AdVideoPositionName = "Hint";
     if (HandPointHint) HandPointHint->Hide();
-    if (LevelRefusesDrawing()) return;
+    if (LevelRefusesDrawing(GetWorld())) return;
     if (_buttonHintAdLogic) _buttonHintAdLogic->SetLoading();
     engine::Ref<UIGameController> self(this);
-    if (AdController* ads = Ads()) {
+    if (AdController* ads = hub::Ads()) {
         ads->ShowRewardAds([self] {
             if (self) self->HintAdReward();
         });
@@ -356,26 +331,26 @@ void UIGameController::OnHintAdsPressed() {
 }
 
 void UIGameController::HintAdReward() {
-    if (GameController* controller = FindGameController()) controller->ShowHint();
+    if (GameController* controller = FindGameController(GetWorld())) controller->ShowHint();
     SetShown(BtnHintAds, false);
-    if (AnalyticController* analytics = Analytics()) {
+    if (AnalyticController* analytics = hub::Analytics()) {
         analytics->LogWatchVideoAd("Hint", "Hint");
         analytics->LogEvent("gameplay_hint", "level_name", LevelNumber());
     }
 }
 
 void UIGameController::OnNextPressed() {
-    if (GameController* controller = FindGameController()) controller->HideAll();
+    if (GameController* controller = FindGameController(GetWorld())) controller->HideAll();
     // The level load does not wait for the interstitial.
-    if (AdController* ads = Ads()) ads->ShowFullAdsWithMinDelay();
-    if (LevelSceneManager* flow = LevelFlow()) flow->LoadNextLevel();
-    if (AnalyticController* analytics = Analytics()) analytics->LogEconomyEarn("WinLevel", "Gem", ConfigGame::GemWinLevel);
+    if (AdController* ads = hub::Ads()) ads->ShowFullAdsWithMinDelay();
+    if (LevelSceneManager* flow = hub::LevelFlow()) flow->LoadNextLevel();
+    if (AnalyticController* analytics = hub::Analytics()) analytics->LogEconomyEarn("WinLevel", "Gem", ConfigGame::GemWinLevel);
 }
 
 void UIGameController::OnClaimMorePressed() {
-    if (AnalyticController* analytics = Analytics()) analytics->AdVideoPositionName = "ClaimMore";
+    if (AnalyticController* analytics = hub::Analytics()) analytics->AdVideoPositionName = "ClaimMore";
     engine::Ref<UIGameController> self(this);
-    if (AdController* ads = Ads()) {
+    if (AdController* ads = hub::Ads()) {
         ads->ShowRewardAds([self] {
             if (self) self->ClaimMoreReward();
         });
@@ -386,7 +361,7 @@ void UIGameController::ClaimMoreReward() {
     HandleWhenClaimMore();
     int gems = ConfigGame::GemWinLevel * ConfigGame::MultipleGetGemAfterWatchVideoAd;
     if (BoxGemWin) EffCoinFlying(gems, BoxGemWin->Transform().position(), false);
-    if (AnalyticController* analytics = Analytics()) {
+    if (AnalyticController* analytics = hub::Analytics()) {
         analytics->LogWatchVideoAd("Gem", "ClaimMore");
         analytics->LogEconomyEarn("ClaimMore", "Gem", gems);
     }
@@ -398,7 +373,7 @@ void UIGameController::HandleWhenClaimMore() {
 }
 
 void UIGameController::OnReplayPressed() {
-    LevelSceneManager* flow = LevelFlow();
+    LevelSceneManager* flow = hub::LevelFlow();
     if (flow == nullptr) return;
     flow->CalculateReplay();
     flow->LoadNextLevel();
@@ -416,7 +391,7 @@ void UIGameController::TweenNumber(int from, int to, engine::Text* label, float 
 engine::Routine UIGameController::MoneyWinEff() {
     SetShown(BoxGemWin, true);
     if (BoxGemWinText) BoxGemWinText->SetText(" +" + std::to_string(ConfigGame::GemWinLevel));
-    if (::MainController* hub = MainController()) hub->AddGemSilent(ConfigGame::GemWinLevel);
+    if (::MainController* main = hub::Main()) main->AddGemSilent(ConfigGame::GemWinLevel);
     UpdateGemTween(ConfigGame::GemWinLevel, 1.0f);
     co_await engine::Seconds{1.0f};
     SetShown(BoxGemWin, false);
@@ -425,7 +400,7 @@ engine::Routine UIGameController::MoneyWinEff() {
 
 void UIGameController::EffCoinFlying(int val, engine::Vector3 posStart, bool isAddGemSilent) {
     if (!isAddGemSilent) {
-        if (::MainController* hub = MainController()) hub->AddGemSilent(val);
+        if (::MainController* main = hub::Main()) main->AddGemSilent(val);
         UpdateGemTween(val, 0.0f);
     }
     _coins.FlyIcons(val, posStart);

@@ -107,8 +107,6 @@ private:
     void OnNextPressed();
     void OnClaimMorePressed();
     void OnReplayPressed();
-    static PopupController* Popups();
-    static StoriesController* Story();
     void SetUpCrossVideoAd();
 
     engine::Routine EffWhenStart();

@@ -59,6 +59,8 @@ TEST_F(AdControllerTest, AShownInterstitialRunsItsCallbackAtItsCloseAndRestartsT
     Ads()->ShowFullAdsWithMinDelay([&] { ++closed; });
     ASSERT_NE(Overlay(), nullptr);
     EXPECT_FALSE(Overlay()->GetSpec().isRewarded);
+    // The view is counted when the network says the ad is on screen, from its own thread.
+    ASSERT_TRUE(StepUntil([&] { return DataManager::Instance().SaveGameData.NumInterAdView == 1; }));
     Settle();
     EXPECT_EQ(closed, 0) << "the callback waits for the close";
     EXPECT_EQ(DataManager::Instance().SaveGameData.NumInterAdView, 1);

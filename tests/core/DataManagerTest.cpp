@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "GameStateFixture.h"
 #include "core/RecordJson.h"
 #include "engine/Log.h"
@@ -69,9 +73,9 @@ TEST_F(DataManagerTest, AMemberOfTheWrongTypeKeepsItsNewValueAndTheRestOfTheReco
 TEST_F(DataManagerTest, EverySetSavesAndCallsListenersEvenForAnUnchangedValue) {
     auto& data = DataManager::Instance();
     std::vector<std::string> calls;
-    data.OnUserChangeCallback.push_back([&] { calls.push_back("user1:" + Stored("UserData")); });
-    data.OnUserChangeCallback.push_back([&] { calls.push_back("user2"); });
-    data.OnSettingChangeCallback.push_back([&] { calls.push_back("music:" + Stored("SettingData")); });
+    data.OnUserChangeCallback.AddListener([&] { calls.push_back("user1:" + Stored("UserData")); });
+    data.OnUserChangeCallback.AddListener([&] { calls.push_back("user2"); });
+    data.OnSettingChangeCallback.AddListener([&] { calls.push_back("music:" + Stored("SettingData")); });
 
     data.UserData.SetGem(0);
     ASSERT_EQ(calls.size(), 2u);
@@ -82,6 +86,22 @@ TEST_F(DataManagerTest, EverySetSavesAndCallsListenersEvenForAnUnchangedValue) {
     ASSERT_EQ(calls.size(), 3u);
     // The listener runs after the text is stored.
     EXPECT_EQ(calls[2], R"(music:{"HasRate":false,"Sound":true,"Music":false,"Notification":true,"Vibration":false})");
+}
+
+TEST_F(DataManagerTest, AThrowingChangeListenerStopsNeitherTheSaveNorTheListenersAfterIt) {
+    auto& data = DataManager::Instance();
+    std::vector<std::string> calls;
+    data.OnUserChangeCallback.AddListener([] { throw std::runtime_error("broken listener"); });
+    data.OnUserChangeCallback.AddListener([&] { calls.push_back("user"); });
+    data.OnSettingChangeCallback.AddListener([] { throw std::runtime_error("broken listener"); });
+    data.OnSettingChangeCallback.AddListener([&] { calls.push_back("setting"); });
+
+    data.UserData.SetGem(40);
+    data.SettingData.SetSound(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"user", "setting"}));
+    EXPECT_NE(Stored("UserData").find(R"("Gem":40)"), std::string::npos);
+    EXPECT_NE(Stored("SettingData").find(R"("Sound":false)"), std::string::npos);
+    EXPECT_TRUE(engine::Log::RecentContains("OnUserChangeCallback"));
 }
 
 TEST_F(DataManagerTest, ProgressCountersReachTheStoreOnlyWhenSaved) {

@@ -93,10 +93,17 @@ std::string WindowId(const std::string& display) {
 // Clicks at `canvas` until the game's log shows `effect` (a line the click itself writes, in the
 // frame that handles it), giving each click time for a few frames. A button can still be moving
 // into place (popups punch, buttons pop in), so a click that was not taken is tried again.
+// On a loaded machine xdotool now and then gives up on an X error too: the window is asked for
+// again and the click counts as one of the tries.
 bool ClickUntil(const test::GameProcess& game, const std::string& display, const std::string& window,
                 engine::Vector2 canvas, const std::string& effect) {
+    std::string target = window;
     for (int attempt = 0; attempt < 10; ++attempt) {
-        if (!Xdotool(display, "mousemove --window " + window + " " + WindowPoint(canvas) + " click 1")) return false;
+        if (!Xdotool(display, "mousemove --window " + target + " " + WindowPoint(canvas) + " click 1")) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (std::string again = WindowId(display); !again.empty()) target = again;
+            continue;
+        }
         if (game.WaitForLog(effect, 0, CLICK_SECONDS) != std::string::npos) return true;
     }
     return false;

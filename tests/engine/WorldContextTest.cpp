@@ -12,6 +12,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 
 namespace {
 
@@ -76,6 +77,14 @@ TEST(WorldContextTest, WorldsSideBySideKeepTheirServicesApart) {
     EXPECT_FLOAT_EQ(firstNode.Transform().anchoredPosition.x, 0.0f);
     first->StepSeconds(1);
     EXPECT_FLOAT_EQ(firstNode.Transform().anchoredPosition.x, 100.0f);
+
+    // A component routes its input through its own world's event system: a text field focused
+    // while the other world is current is selected there, not in the current one.
+    EXPECT_EQ(engine::EventSystem::Of(firstTicker), firstEvents.get());
+    auto& field = firstNode.CreateChild("Field").AddComponent<engine::InputField>();
+    field.ActivateInputField();
+    EXPECT_EQ(firstEvents->CurrentSelected(), &field.GetNode());
+    EXPECT_EQ(secondEvents.CurrentSelected(), nullptr);
 
     // Work for a world's frame thread runs in that world's frames only.
     int ran = 0;

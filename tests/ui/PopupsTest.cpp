@@ -316,7 +316,7 @@ TEST_F(PopupsTest, EscapeActsOnAFullScreenAdBeforeThePopupsUnderIt) {
         spec.rewardSeconds = 15;
         int closed = 0;
         int rewarded = 0;
-        platform::FullScreenAdOverlay::Present(spec, [&] { ++rewarded; }, [&] { ++closed; });
+        platform::FullScreenAdOverlay::Present(*world, spec, [&] { ++rewarded; }, [&] { ++closed; });
         world->StepSeconds(c.secondsShown);
         events->InjectKey(engine::KeyCode::Escape);
         world->StepFrames(1);

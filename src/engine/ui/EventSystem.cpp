@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +24,11 @@ EventSystem::~EventSystem() {
 
 EventSystem* EventSystem::Current() {
     World* world = World::TryCurrent();
+    return world != nullptr ? world->Events() : nullptr;
+}
+
+EventSystem* EventSystem::Of(const Component& component) {
+    World* world = component.GetWorld();
     return world != nullptr ? world->Events() : nullptr;
 }
 

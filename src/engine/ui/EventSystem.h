@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Component;
 class Graphic;
 class World;
 
@@ -40,8 +41,11 @@ public:
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
 
-    // The event system of the current world; null when there is none.
+    // The event system of the current world; null when there is none. For code without an object.
     static EventSystem* Current();
+    // The event system of `component`'s own world; null while the component is not live or its
+    // world has none.
+    static EventSystem* Of(const Component& component);
 
     float pixelDragThreshold = 10;
     // Presses closer together than this (seconds) count as a double click.

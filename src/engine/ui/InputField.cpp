@@ -58,13 +58,13 @@ void InputField::SetText(std::string text) { Assign(std::move(text), true); }
 void InputField::SetTextWithoutNotify(std::string text) { Assign(std::move(text), false); }
 
 void InputField::ActivateInputField() {
-    if (EventSystem* events = EventSystem::Current()) events->SetSelectedGameObject(&GetNode());
+    if (EventSystem* events = EventSystem::Of(*this)) events->SetSelectedGameObject(&GetNode());
     else OnSelect();
 }
 
 void InputField::DeactivateInputField() {
     if (!_focused) return;
-    EventSystem* events = EventSystem::Current();
+    EventSystem* events = EventSystem::Of(*this);
     const bool selected = events != nullptr && events->CurrentSelected() == &GetNode();
     // End the edit here: a node being switched off no longer receives the deselect event.
     OnDeselect();
@@ -79,14 +79,14 @@ void InputField::OnSelect() {
     if (_focused || !IsInteractable()) return;
     _focused = true;
     _textWhenFocused = _text;
-    if (EventSystem* events = EventSystem::Current()) events->RequestTextInput(true);
+    if (EventSystem* events = EventSystem::Of(*this)) events->RequestTextInput(true);
     UpdateLabel();
 }
 
 void InputField::OnDeselect() {
     if (!_focused) return;
     _focused = false;
-    if (EventSystem* events = EventSystem::Current()) events->RequestTextInput(false);
+    if (EventSystem* events = EventSystem::Of(*this)) events->RequestTextInput(false);
     UpdateLabel();
     onEndEdit.Invoke(_text);
 }
