@@ -49,7 +49,7 @@ BENCHMARK_CAPTURE(BM_LevelLoadAndBuild, Level7_Winter, "Level7_Winter")->Unit(be
 // solved one (result animations, confetti in the air).
 void BM_LevelFrame(benchmark::State& state, bool solved) {
     LevelWorld setup;
-    LevelProbe probe;
+    LevelProbe probe(setup.world);
     if (!probe.Load("Level1") || probe.Controller()->Puzzle() == nullptr) {
         state.SkipWithError("the level did not load");
         return;

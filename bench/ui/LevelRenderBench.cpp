@@ -60,7 +60,7 @@ engine::Image& Ticker(engine::World& world) {
 // One frame of a level being played, drawn in full: logic is stepped outside the timing.
 void BM_LevelFrameRender(benchmark::State& state, const char* level) {
     LevelTarget target(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    LevelProbe probe;
+    LevelProbe probe(target.world);
     if (!probe.Load(level) || probe.Controller()->Puzzle() == nullptr) {
         state.SkipWithError("the level did not load");
         return;
@@ -91,7 +91,7 @@ void BM_FirstFrameOfNewLevel(benchmark::State& state) {
     int next = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        LevelProbe probe;
+        LevelProbe probe(target.world);
         const bool loaded = probe.Load(levels[next++ % 4]);
         state.ResumeTiming();
         if (!loaded) {

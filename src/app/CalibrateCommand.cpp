@@ -54,14 +54,14 @@ struct LevelCalibration {
 
 int Percent(float fraction) { return static_cast<int>(std::lround(fraction * 100.0f)); }
 
-LevelCalibration Calibrate(const std::string& name, StrokeScores& scores) {
+LevelCalibration Calibrate(engine::World& world, const std::string& name, StrokeScores& scores) {
     LevelCalibration level;
     level.name = name;
     if (LevelTemplate checked = LoadLevelTemplate(name); !checked.root) {
         level.error = checked.error;
         return level;
     }
-    LevelProbe probe;
+    LevelProbe probe(world);
     if (!probe.Load(name) || probe.Controller()->Puzzle() == nullptr) {
         level.error = "no puzzle to calibrate";
         return level;
@@ -238,7 +238,7 @@ int RunCalibrateCommand(int argc, char** argv) {
     std::vector<LevelCalibration> levels;
     for (const std::string& name : names) {
         if (name == "LevelComingSoon") continue;
-        levels.push_back(Calibrate(name, scores));
+        levels.push_back(Calibrate(session.GetWorld(), name, scores));
     }
     bool ok = true;
     if (write) {

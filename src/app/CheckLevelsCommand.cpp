@@ -122,7 +122,7 @@ std::vector<Vector2> AwayFromTarget(const std::vector<Vector2>& stroke, const en
     return LevelProbe::FitInto(stroke, best, share);
 }
 
-LevelReport CheckLevel(const std::string& name, StrokeScores* human) {
+LevelReport CheckLevel(engine::World& world, const std::string& name, StrokeScores* human) {
     LevelReport report;
     report.name = name;
     report.theme = ThemeOf(name);
@@ -132,7 +132,7 @@ LevelReport CheckLevel(const std::string& name, StrokeScores* human) {
         return report;
     }
     checked.root.reset();
-    LevelProbe probe;
+    LevelProbe probe(world);
     if (!probe.Load(name)) {
         report.error = "the scene has no game controller";
         return report;
@@ -371,7 +371,7 @@ int RunCheckLevelsCommand(int argc, char** argv) {
     StrokeShares allHuman;
     if (names.empty()) names = ShippedLevelNames();
     std::vector<LevelReport> reports;
-    for (const std::string& name : names) reports.push_back(CheckLevel(name, scores ? &*scores : nullptr));
+    for (const std::string& name : names) reports.push_back(CheckLevel(session.GetWorld(), name, scores ? &*scores : nullptr));
     const PuzzleRepeats repeats = FindRepeats(reports);
 
     bool allPassed = true;

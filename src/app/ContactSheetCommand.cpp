@@ -127,7 +127,7 @@ int DrawCells(const std::vector<std::string>& levels, int first, int stride, boo
                 std::cerr << "contact-sheet: " << checked.error << "\n";
                 exitCode = EXIT_FAILED;
             }
-            LevelProbe probe;
+            LevelProbe probe(world);
             if (!probe.Load(name)) {
                 std::cerr << "contact-sheet: " << name << " cannot be shown\n";
                 exitCode = EXIT_FAILED;

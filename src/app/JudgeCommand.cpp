@@ -61,7 +61,7 @@ int RunJudgeCommand(int argc, char** argv) {
         std::cerr << "judge: " << checked.error << "\n";
         return EXIT_BAD_INPUT;
     }
-    LevelProbe probe;
+    LevelProbe probe(session.GetWorld());
     if (!probe.Load(level)) {
         std::cerr << "judge: level " << level << " cannot be played\n";
         return EXIT_BAD_INPUT;

@@ -21,6 +21,8 @@ public:
     JudgeSession(const JudgeSession&) = delete;
     JudgeSession& operator=(const JudgeSession&) = delete;
 
+    engine::World& GetWorld() { return _world; }
+
 private:
     engine::World _world;
     engine::EventSystem _events{_world};

@@ -43,7 +43,7 @@ int RunLevel(const GameOptions& options) {
     SetLevelDebugUi(options.debugUi);
     RegisterLevelScenes();
 
-    LevelProbe probe;
+    LevelProbe probe(application.GetWorld());
     if (!probe.Load(options.level)) {
         std::cerr << "Level " << options.level << " cannot be shown\n";
         return 1;

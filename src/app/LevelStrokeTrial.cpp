@@ -44,7 +44,7 @@ float LevelStrokeTrial::StoredOwnScore(std::size_t stroke) {
 
 PuzzleJudgement LevelStrokeTrial::Direct(std::size_t stroke, float scoreThreshold) {
     GameController& controller = *_probe.Controller();
-    const std::vector<engine::Vector2> screen = LevelProbe::SurfaceStroke(Fitted(stroke));
+    const std::vector<engine::Vector2> screen = _probe.SurfaceStroke(Fitted(stroke));
     std::vector<engine::Vector2> surface;
     surface.reserve(screen.size());
     for (const engine::Vector2& p : screen) surface.push_back(controller.DrawDetector->RealToLine(p));

@@ -38,13 +38,13 @@ int RunTestLevel(const GameOptions& options) {
     };
     auto progress = std::make_shared<Progress>();
     if (options.solved) {
-        play.step = [progress](engine::World& world, engine::EventSystem&) {
+        play.step = [progress](engine::World& world, engine::EventSystem& events) {
             if (progress->start < 0) progress->start = world.Now();
             auto* controller = world.FindObjectOfType<GameTestController>();
             if (controller == nullptr || world.Now() - progress->start < SETTLE_SECONDS) return false;
             if (!progress->dragged) {
                 progress->dragged = true;
-                if (controller->Puzzle() == nullptr || !LevelProbe::InjectDrag(controller->Puzzle()->ListHintPoints())) return true;
+                if (controller->Puzzle() == nullptr || !LevelProbe::InjectDrag(events, controller->Puzzle()->ListHintPoints())) return true;
                 progress->start = world.Now();
                 return false;
             }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/GameInfo.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
 #include "engine/World.h"
 #include "engine/ui/EventSystem.h"
 #include "puzzle/DrawRect.h"
@@ -27,14 +27,14 @@ struct LevelProbe::Answers {
     PuzzleJudgement last;
 };
 
-LevelProbe::LevelProbe() : _answers(std::make_shared<Answers>()) {}
+LevelProbe::LevelProbe(engine::World& world) : _world(world), _answers(std::make_shared<Answers>()) {}
 LevelProbe::~LevelProbe() = default;
 
 bool LevelProbe::Load(const std::string& sceneName) {
     GameInfo::CurrentLevelId = LevelIdOfScene(sceneName);
-    if (!engine::SceneManager::LoadScene(sceneName)) return false;
+    if (!_world.Scenes().Load(sceneName)) return false;
     // The switch happens after this frame; the next one starts the level's components.
-    engine::World::Current().StepFrames(2);
+    _world.StepFrames(2);
     GameController* controller = Controller();
     if (controller == nullptr) return false;
     std::weak_ptr<Answers> answers = _answers;
@@ -47,7 +47,7 @@ bool LevelProbe::Load(const std::string& sceneName) {
     return true;
 }
 
-GameController* LevelProbe::Controller() const { return engine::World::Current().FindObjectOfType<GameController>(); }
+GameController* LevelProbe::Controller() const { return _world.FindObjectOfType<GameController>(); }
 
 std::vector<engine::Vector2> LevelProbe::HintStroke() const {
     GameController* controller = Controller();
@@ -100,7 +100,7 @@ std::vector<engine::Vector2> LevelProbe::FitInto(const std::vector<engine::Vecto
 std::optional<PuzzleJudgement> LevelProbe::Drag(const std::vector<engine::Vector2>& stroke) {
     const int before = _answers->count;
     if (!InjectDrag(stroke)) return std::nullopt;
-    for (int frame = 0; frame < MAX_ANSWER_FRAMES && _answers->count == before; ++frame) engine::World::Current().StepFrames(1);
+    for (int frame = 0; frame < MAX_ANSWER_FRAMES && _answers->count == before; ++frame) _world.StepFrames(1);
     if (_answers->count == before) return std::nullopt;
     return _answers->last;
 }
@@ -115,10 +115,10 @@ std::vector<engine::Vector2> LevelProbe::DragPoints(const std::vector<engine::Ve
     return dense;
 }
 
-std::vector<engine::Vector2> LevelProbe::SurfaceStroke(const std::vector<engine::Vector2>& stroke) {
+std::vector<engine::Vector2> LevelProbe::SurfaceStroke(const std::vector<engine::Vector2>& stroke) const {
     const std::vector<engine::Vector2> dense = DragPoints(stroke);
     std::vector<engine::Vector2> surface;
-    const engine::EventSystem* events = engine::EventSystem::Current();
+    const engine::EventSystem* events = _world.Events();
     // Without an event system nothing is dragged at all.
     if (dense.empty() || events == nullptr) return surface;
     const float threshold = events->pixelDragThreshold;
@@ -131,13 +131,17 @@ std::vector<engine::Vector2> LevelProbe::SurfaceStroke(const std::vector<engine:
     return surface;
 }
 
-bool LevelProbe::InjectDrag(const std::vector<engine::Vector2>& stroke) {
-    engine::EventSystem* events = engine::EventSystem::Current();
-    if (events == nullptr || stroke.empty()) return false;
+bool LevelProbe::InjectDrag(const std::vector<engine::Vector2>& stroke) const {
+    engine::EventSystem* events = _world.Events();
+    return events != nullptr && InjectDrag(*events, stroke);
+}
+
+bool LevelProbe::InjectDrag(engine::EventSystem& events, const std::vector<engine::Vector2>& stroke) {
+    if (stroke.empty()) return false;
     const std::vector<engine::Vector2> dense = DragPoints(stroke);
-    events->InjectPointerDown(dense.front());
-    for (std::size_t i = 1; i < dense.size(); ++i) events->InjectPointerMove(dense[i]);
-    events->InjectPointerUp(dense.back());
+    events.InjectPointerDown(dense.front());
+    for (std::size_t i = 1; i < dense.size(); ++i) events.InjectPointerMove(dense[i]);
+    events.InjectPointerUp(dense.back());
     return true;
 }
 

@@ -10,12 +10,18 @@
 
 class GameController;
 
-// Plays a level scene in the current world the way a player would, for the level tools, the
-// screenshot run and tests: loads it, drags strokes through the real event system onto the real
-// drawing surface and reads what the judge decided. Positions are screen pixels, y up.
+namespace engine {
+class EventSystem;
+class World;
+}  // namespace engine
+
+// Plays a level scene in the world it is given the way a player would, for the level tools, the
+// screenshot run and tests: loads it, drags strokes through that world's event system onto the
+// real drawing surface and reads what the judge decided. Positions are screen pixels, y up.
 class LevelProbe {
 public:
-    LevelProbe();
+    // `world` outlives the probe; the probe loads its scenes and steps its frames.
+    explicit LevelProbe(engine::World& world);
     ~LevelProbe();
     LevelProbe(const LevelProbe&) = delete;
     LevelProbe& operator=(const LevelProbe&) = delete;
@@ -35,16 +41,18 @@ public:
     // (drawing disabled).
     std::optional<PuzzleJudgement> Drag(const std::vector<engine::Vector2>& stroke);
     // Presses at the first point of `stroke` (screen pixels), moves along it at a finger's pace and
-    // lifts at the last point, through the current event system; false without one.
-    static bool InjectDrag(const std::vector<engine::Vector2>& stroke);
+    // lifts at the last point, through the world's event system; false without one.
+    bool InjectDrag(const std::vector<engine::Vector2>& stroke) const;
+    // The same through `events`; false for an empty stroke.
+    static bool InjectDrag(engine::EventSystem& events, const std::vector<engine::Vector2>& stroke);
     // The positions InjectDrag reports for `stroke`: its points with steps of a finger's pace.
     static std::vector<engine::Vector2> DragPoints(const std::vector<engine::Vector2>& stroke);
     // The stroke (screen space) the drawing surface holds when the finger lifts after InjectDrag
     // of `stroke`: the drag begins only once the finger is the event system's drag threshold
     // away from the press, so the stroke starts there (that point twice: begin, then drag), and
     // the lift-off point closes it again. Empty when the drag never passed the threshold (or
-    // there is no event system).
-    static std::vector<engine::Vector2> SurfaceStroke(const std::vector<engine::Vector2>& stroke);
+    // the world has no event system).
+    std::vector<engine::Vector2> SurfaceStroke(const std::vector<engine::Vector2>& stroke) const;
     // After a win: sets the level up again in the same scene, so that another stroke can be judged.
     void Replay();
 
@@ -55,5 +63,6 @@ public:
 
 private:
     struct Answers;
+    engine::World& _world;
     std::shared_ptr<Answers> _answers;
 };

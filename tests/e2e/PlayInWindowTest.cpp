@@ -46,7 +46,7 @@ std::vector<engine::Vector2> LevelOneAnswer() {
     engine::Paths::SetAssetRoot(std::filesystem::path(SKETCHFILL_SOURCE_DIR) / "assets");
     engine::World world;
     RegisterLevelScenes();
-    LevelProbe probe;
+    LevelProbe probe(world);
     if (!probe.Load("Level1")) return {};
     return LevelProbe::Densify(probe.HintStroke(), 12);
 }

@@ -71,7 +71,7 @@ protected:
     bool DragStroke(PuzzleSceneController& controller, const std::vector<engine::Vector2>& stroke) {
         int judged = 0;
         const int listener = controller.OnJudged.AddListener([&judged](const PuzzleJudgement&) { ++judged; });
-        LevelProbe::InjectDrag(stroke);
+        LevelProbe(*world).InjectDrag(stroke);
         for (int frame = 0; frame < 4 && judged == 0; ++frame) world->StepFrames(1);
         controller.OnJudged.RemoveListener(listener);
         return judged == 1;

@@ -66,7 +66,7 @@ protected:
     }
 
     GameController& Load(const std::string& sceneName) {
-        probe = std::make_unique<LevelProbe>();
+        probe = std::make_unique<LevelProbe>(*world);
         EXPECT_TRUE(probe->Load(sceneName)) << sceneName;
         if (HasFailure() || probe->Controller()->IsDrawingLocked) {
             for (const auto& line : engine::Log::Recent()) std::cerr << line.text << '\n';
