@@ -14,7 +14,6 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
-#include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "puzzle/LevelTemplates.h"
 #include "puzzle/PreparedLevelTemplate.h"
@@ -52,8 +51,8 @@ void LevelSceneManager::Start() {
     }
 }
 
-bool LevelSceneManager::ShippedSceneExists(const std::string& sceneName) {
-    if (!engine::SceneManager::CanLoad(sceneName)) return false;
+bool LevelSceneManager::ShippedSceneExists(engine::World& world, const std::string& sceneName) {
+    if (!world.Scenes().Find(sceneName)) return false;
     if (!IsLevelSceneName(sceneName)) return true;
     if (!LevelTemplateExists(sceneName)) return false;
     // A refused file is skipped like a missing one; the coming-soon entry always shows (as a
@@ -77,16 +76,16 @@ std::string LevelSceneManager::GetLevelName(int index) {
     return id;
 }
 
-std::string LevelSceneManager::ResolveScene() {
+std::string LevelSceneManager::ResolveScene(engine::World& world) {
     const std::int32_t requested = _currentLevel;
     // Each pass either finds a scene or moves one entry on; after a full round nothing is left.
     for (int attempt = 0; attempt <= GetNumLevel(); ++attempt) {
         bool comingSoon = _currentLevel >= CONST::MAX_LEVEL || ConfigGame::LevelOrderList.empty();
         std::string name = comingSoon ? COMING_SOON : GetLevelName(_currentLevel);
-        if (SceneExists(name)) return name;
+        if (SceneExists(world, name)) return name;
         if (!comingSoon && name != GameInfo::CurrentLevelId) {
             const std::string& plain = GameInfo::CurrentLevelId;
-            if (SceneExists(plain)) {
+            if (SceneExists(world, plain)) {
                 engine::Log::Info("==> Level variant " + name + " has no scene; playing " + plain);
                 return plain;
             }
@@ -104,10 +103,10 @@ std::string LevelSceneManager::ResolveScene() {
 }
 
 void LevelSceneManager::LoadNextLevel() {
-    std::string name = ResolveScene();
-    if (name.empty()) return;
     engine::World* world = GetWorld();
     if (world == nullptr) return;
+    const std::string name = ResolveScene(*world);
+    if (name.empty()) return;
     world->Scenes().Load(name);
     if (UIGameController* hud = hub::Hud()) {
         hud->SetUIOnPlaying();

@@ -7,6 +7,10 @@
 #include "core/BaseController.h"
 #include "engine/Routine.h"
 
+namespace engine {
+class World;
+}
+
 // The player's position in the level order: which level scene is loaded, advancing after a win
 // or a skip, stepping back for a replay, jumping to a chosen level, the rate-popup schedule, the
 // delayed win sound and the level-progress analytics. Lives in the game scene and survives every
@@ -19,10 +23,10 @@ class LevelSceneManager : public BaseController {
 public:
     static constexpr const char* COMING_SOON = "LevelComingSoon";
 
-    // Whether a scene can be played: the scene manager knows the name and, for a level name, the
-    // level ships with the game and its file is not refused. Tests put their own scenes here.
-    static bool ShippedSceneExists(const std::string& sceneName);
-    static inline std::function<bool(const std::string&)> SceneExists = ShippedSceneExists;
+    // Whether a scene can be played in `world`: its scene loader knows the name and, for a level
+    // name, the level ships with the game and its file is not refused. Tests put their own scenes here.
+    static bool ShippedSceneExists(engine::World& world, const std::string& sceneName);
+    static inline std::function<bool(engine::World&, const std::string&)> SceneExists = ShippedSceneExists;
 
     int CurrentLevel() const { return _currentLevel; }
 
@@ -55,7 +59,7 @@ protected:
 private:
     // The scene to play for the current level, moving past entries that name no scene. Empty
     // when nothing in the whole order can be loaded.
-    std::string ResolveScene();
+    std::string ResolveScene(engine::World& world);
     void StoreCurrentLevel();
     engine::Routine DelayPlayWinSound();
     engine::Routine DelayShowRate();

@@ -34,7 +34,7 @@ protected:
             ASSERT_TRUE(StepUntil([&] { return Flow() != nullptr && Scene().rfind("Level", 0) == 0; }));
             return;
         }
-        LevelSceneManager::SceneExists = [this](const std::string& name) { return Loadable(name); };
+        LevelSceneManager::SceneExists = [this](engine::World&, const std::string& name) { return Loadable(name); };
         engine::SceneManager::SetResolver([this](const std::string& name) -> engine::SceneBuilder {
             if (!Loadable(name)) return {};
             return [name](engine::Scene& scene) { scene.CreateRoot(name + "Root"); };

@@ -177,11 +177,11 @@ TEST_F(LevelTemplatesTest, TheLevelFlowSkipsARefusedLevelLikeAMissingOne) {
     };
     for (const Case& c : {Case{"Level1", true}, Case{"Level4", false}, Case{"Level77", false}, Case{"Level3", true},
                           Case{"LevelComingSoon", true}}) {
-        EXPECT_EQ(LevelSceneManager::ShippedSceneExists(c.sceneName), c.playable) << c.sceneName;
+        EXPECT_EQ(LevelSceneManager::ShippedSceneExists(*world, c.sceneName), c.playable) << c.sceneName;
     }
     EXPECT_TRUE(engine::Log::RecentContains("==> Level Level4 is refused: "));
     // The template built to answer is the one the scene shows.
-    ASSERT_TRUE(LevelSceneManager::ShippedSceneExists("Level1"));
+    ASSERT_TRUE(LevelSceneManager::ShippedSceneExists(*world, "Level1"));
     GameController& controller = Load("Level1");
     EXPECT_FALSE(controller.IsDrawingLocked);
     EXPECT_TRUE(controller.DrawDetector->IsCanDraw());
