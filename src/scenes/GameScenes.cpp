@@ -8,6 +8,7 @@
 #include "engine/Paths.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/World.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -126,7 +127,7 @@ void RegisterGameSceneBuilders() {
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register("Game", BuildGameScene);
     RegisterLevelScenes();
-    InstantPlay::ButtonEffect::AddToEveryLoadedScene();
+    InstantPlay::ButtonEffect::AddToEveryLoadedScene(engine::World::Current());
 }
 
 void RegisterGameScenes(const platform::PlatformOptions& options) {

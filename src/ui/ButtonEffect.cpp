@@ -5,7 +5,8 @@
 #include "core/Hub.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
+#include "engine/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 
@@ -62,8 +63,8 @@ int ButtonEffect::AddToEveryButton(engine::Scene& scene) {
     return added;
 }
 
-void ButtonEffect::AddToEveryLoadedScene() {
-    engine::SceneManager::AddSceneLoadedListener([](engine::Scene& scene) { AddToEveryButton(scene); });
+void ButtonEffect::AddToEveryLoadedScene(engine::World& world) {
+    world.Scenes().AddLoadedListener([](engine::Scene& scene) { AddToEveryButton(scene); });
 }
 
 }  // namespace InstantPlay

@@ -9,7 +9,8 @@ class AudioController;
 
 namespace engine {
 class Scene;
-}
+class World;
+}  // namespace engine
 
 namespace InstantPlay {
 
@@ -31,9 +32,9 @@ public:
     static int AddToEveryButton(engine::Node& root);
     // The same for every root of a scene.
     static int AddToEveryButton(engine::Scene& scene);
-    // From now on every scene that goes live in the current world gets the effect on every
-    // button. Once per world.
-    static void AddToEveryLoadedScene();
+    // From now on every scene that goes live in `world` gets the effect on every button. Once
+    // per world.
+    static void AddToEveryLoadedScene(engine::World& world);
 
     engine::Vector3 OriginScale() const { return _originScale; }
 
