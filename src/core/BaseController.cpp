@@ -2,7 +2,6 @@
 
 #include "core/MainController.h"
 #include "engine/Prefabs.h"
-#include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/ui/Sprite.h"
 
@@ -27,11 +26,11 @@ std::shared_ptr<engine::Sprite> BaseController::LoadSprite(const std::string& re
     return engine::Sprite::Load(resources);
 }
 
-engine::Node* BaseController::CreateFromTemplate(const std::string& resources) {
+engine::Node* BaseController::CreateFromTemplate(const std::string& resources) const {
     engine::Prefab prefab = engine::Prefabs::Load(resources);
-    engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    if (!prefab || scene == nullptr) return nullptr;
-    return &engine::Instantiate(prefab, *scene);
+    engine::World* world = GetWorld();
+    if (!prefab || world == nullptr) return nullptr;
+    return &engine::Instantiate(prefab, world->ActiveScene());
 }
 
 void BaseController::RemoveAllChildren(engine::Node& parent) {

@@ -28,11 +28,12 @@ public:
     // --- utilities ---------------------------------------------------------------------------
     // The picture resource at `resources`; null (logged by the loader) when there is none.
     static std::shared_ptr<engine::Sprite> LoadSprite(const std::string& resources);
-    // Builds the template at resource path `resources` as a new root of the active scene; null
-    // (logged by the template store) when there is no such template.
-    static engine::Node* CreateFromTemplate(const std::string& resources);
+    // Builds the template at resource path `resources` as a new root of the active scene of this
+    // controller's world; null when there is no such template (logged by the template store) or
+    // the controller is not live.
+    engine::Node* CreateFromTemplate(const std::string& resources) const;
     template <class T>
-    static T* CreateFromTemplate(const std::string& resources) {
+    T* CreateFromTemplate(const std::string& resources) const {
         engine::Node* node = CreateFromTemplate(resources);
         return node != nullptr ? node->GetComponent<T>() : nullptr;
     }

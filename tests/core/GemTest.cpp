@@ -105,10 +105,12 @@ TEST_F(GemTest, TemplatesBecomeRootsOfTheActiveSceneAndChildrenCanBeCleared) {
         node->CreateChild("b");
         return node;
     });
-    auto* made = BaseController::CreateFromTemplate<RemoteConfigController>("Prefabs/TestThing");
+    auto* made = Hub()->CreateFromTemplate<RemoteConfigController>("Prefabs/TestThing");
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetNode().Parent(), nullptr);
-    EXPECT_EQ(BaseController::CreateFromTemplate("Prefabs/Missing"), nullptr);
+    // The hub lives on in the scene kept across loads; what it builds goes into the active one.
+    EXPECT_EQ(made->GetNode().GetScene(), &world->ActiveScene());
+    EXPECT_EQ(Hub()->CreateFromTemplate("Prefabs/Missing"), nullptr);
     BaseController::RemoveAllChildren(made->GetNode());
     world->StepFrames(1);
     EXPECT_EQ(made->GetNode().ChildCount(), 0u);
