@@ -63,10 +63,13 @@ void Recognizer::RecognizeAsync(const GestureData& data, ResultCallback callback
     const long long start = SearchReport::NowTicks();
     std::shared_ptr<RecognitionResult> result = Recognize(data, normalizeScale);
     std::weak_ptr<int> alive = _alive;
-    // An inactive recogniser still answers on the frame loop: its own world's when it is live.
+    // An inactive recogniser still answers on the frame loop: its own world's when it is in one.
     engine::World* world = GetWorld();
-    const std::shared_ptr<engine::MainThreadDispatcher> dispatcher =
-        world != nullptr ? world->Dispatcher() : engine::MainThreadDispatcher::Current();
+    const std::shared_ptr<engine::MainThreadDispatcher> dispatcher = world != nullptr ? world->Dispatcher() : answerDispatcher;
+    if (!dispatcher) {
+        engine::Log::Error("Recognizer: asynchronous recognition with no world to answer in; no answer");
+        return;
+    }
     dispatcher->Enqueue(
         [alive, start, result = std::move(result), callback = std::move(callback)]() mutable {
             if (alive.expired()) return;

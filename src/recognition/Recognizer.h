@@ -11,6 +11,10 @@
 #include "recognition/PreparedPattern.h"
 #include "recognition/RecognitionResult.h"
 
+namespace engine {
+class MainThreadDispatcher;
+}
+
 // Holds one level's patterns and finds the one a drawing resembles most. Results are exactly
 // those of LiteralRecognizer; the work behind them is prepared per pattern and pruned (see
 // PatternSearch), so that a level full of closed patterns costs a fraction of a frame. A scene
@@ -33,13 +37,17 @@ public:
     std::vector<std::shared_ptr<GesturePattern>> rivals;
     // Kept for the scene content that sets it; recognition always runs in one pass on the caller.
     int numberOfThreads = 1;
+    // The frame loop that a recogniser on no node (a tool's, a test's) answers asynchronous
+    // requests through. A recogniser in a scene answers through its own world and ignores this.
+    std::shared_ptr<engine::MainThreadDispatcher> answerDispatcher;
 
     // Recognises synchronously; always a new result, never RecognitionResult::Empty().
     std::shared_ptr<RecognitionResult> Recognize(const GestureData& data, bool normalizeScale = true);
     // Recognises now, inside a routine of this component, and hands the result to `callback`
     // on the next frame; the reported time includes that wait. The routine stops with the
-    // component. A recogniser outside any active scene delivers through the frame loop's
-    // dispatcher instead, and not at all once it is gone.
+    // component. A recogniser outside any active scene delivers through its world's dispatcher
+    // instead (`answerDispatcher` when it is on no node), and not at all once it is gone; with
+    // neither it logs an error and never answers.
     void RecognizeAsync(const GestureData& data, ResultCallback callback, bool normalizeScale = true);
 
     // Prepares the patterns now rather than on the first recognition, so that the first stroke of

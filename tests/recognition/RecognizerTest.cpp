@@ -66,6 +66,7 @@ TEST_F(RecognizerTest, AsyncResultArrivesOnTheNextFrame) {
     Recognizer recognizer;
     const auto circle = Pattern("Circle", {Line(test::Circle(30), true)});
     recognizer.patterns = {circle};
+    recognizer.answerDispatcher = world.Dispatcher();
     std::shared_ptr<RecognitionResult> delivered;
     int calls = 0;
     recognizer.RecognizeAsync(Drawing({Line(test::Circle(50, 1.0f))}), [&](std::shared_ptr<RecognitionResult> r) {
@@ -85,10 +86,24 @@ TEST_F(RecognizerTest, AsyncResultIsDroppedWithItsRecognizer) {
     {
         Recognizer recognizer;
         recognizer.patterns = {Pattern("Bar", {Line({{0, 0}, {1, 0}})})};
+        recognizer.answerDispatcher = world.Dispatcher();
         recognizer.RecognizeAsync(Drawing({Line({{0, 0}, {1, 0}})}), [&](auto) { ++calls; });
     }
     DrainFrameThread();
     EXPECT_EQ(calls, 0);
+}
+
+// On no node and given no frame loop, a recogniser has nowhere to answer: it says so and never
+// calls back, not even through a world that happens to run.
+TEST_F(RecognizerTest, AsyncWithNowhereToAnswerIsRefused) {
+    engine::Log::ClearRecent();
+    Recognizer recognizer;
+    recognizer.patterns = {Pattern("Bar", {Line({{0, 0}, {1, 0}})})};
+    int calls = 0;
+    recognizer.RecognizeAsync(Drawing({Line({{0, 0}, {1, 0}})}), [&](auto) { ++calls; });
+    DrainFrameThread();
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(engine::Log::RecentContains("Recognizer: asynchronous recognition with no world to answer in"));
 }
 
 TEST_F(RecognizerTest, LogsTheSearchOutcome) {
