@@ -116,7 +116,7 @@ void AdNetworkController::InitAdNetwork() {
     if (network == nullptr) return;
     // The completion comes on a network thread, which the network outlives.
     engine::Ref<AdNetworkController> self(this);
-    network->Initialize([network, self] {
+    network->Initialize(Dispatcher(), [network, self] {
         network->RunOnMainThread([self] {
             if (self) self->HandleInitCompleteAction();
         });
@@ -151,7 +151,7 @@ void AdNetworkController::RequestBannerAd() {
 
 void AdNetworkController::ShowBanner() {
     if (_bannerView) {
-        _bannerView->Show();
+        if (engine::World* world = GetWorld()) _bannerView->Show(*world);
     } else {
         RequestBannerAd();
     }
@@ -187,8 +187,9 @@ void AdNetworkController::RequestAndLoadInterstitialAd() {
 bool AdNetworkController::IsInterstitialAdLoaded() const { return _interstitialAd && _interstitialAd->IsLoaded(); }
 
 void AdNetworkController::ShowInterstitialAd() {
-    if (IsInterstitialAdLoaded()) {
-        _interstitialAd->Show();
+    engine::World* world = GetWorld();
+    if (IsInterstitialAdLoaded() && world != nullptr) {
+        _interstitialAd->Show(*world);
     } else {
         engine::Log::Debug("Interstitial ad is not ready yet");
     }
@@ -243,7 +244,7 @@ void AdNetworkController::ShowRewardAds(std::function<void()> callback, std::fun
         if (statusText) statusText->SetText("Rewarded ad is not ready yet.");
         return;
     }
-    _rewardedAd->Show();
+    if (engine::World* world = GetWorld()) _rewardedAd->Show(*world);
     _rewardCallback = std::move(callback);
 }
 
@@ -364,14 +365,15 @@ bool AdNetworkController::IsRewardInterLoaded() const {
 void AdNetworkController::ShowRewardedInterstitialAd(std::function<void()> callback) {
     std::shared_ptr<platform::IRewardedInterstitialAd> ad = _rewardedInterstitialAd->Ad();
     platform::IAdNetwork* network = Network();
-    if (!ad || network == nullptr) {
+    engine::World* world = GetWorld();
+    if (!ad || network == nullptr || world == nullptr) {
         engine::Log::Debug("Rewarded ad is not ready yet.");
         return;
     }
     // The network's thread only passes the action on; it runs, once, on the frame thread.
     auto reward = std::make_shared<std::function<void()>>(std::move(callback));
     auto paid = std::make_shared<bool>(false);
-    ad->Show([network, reward, paid](const platform::AdReward&) {
+    ad->Show(*world, [network, reward, paid](const platform::AdReward&) {
         network->RunOnMainThread([reward, paid] {
             if (*paid) return;
             *paid = true;

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/World.h"
 #include "platform/IAdNetwork.h"
 #include "platform/PlatformServices.h"
 #include "scenes/GameScenes.h"
@@ -35,7 +36,7 @@ protected:
                     "preview", network.CurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(platform::AdSize::FULL_WIDTH),
                     platform::AdPosition::Bottom);
                 _banner->LoadAd({});
-                _banner->Show();
+                _banner->Show(*GetWorld());
                 _shown = true;
                 return;
         }
@@ -44,13 +45,13 @@ protected:
     void Update() override {
         if (_shown) return;
         if (_interstitial && _interstitial->IsLoaded()) {
-            _interstitial->Show();
+            _interstitial->Show(*GetWorld());
             _shown = true;
         } else if (_rewarded && _rewarded->IsLoaded()) {
-            _rewarded->Show();
+            _rewarded->Show(*GetWorld());
             _shown = true;
         } else if (auto ready = _loaded->Take()) {
-            ready->Show([](const platform::AdReward&) {});
+            ready->Show(*GetWorld(), [](const platform::AdReward&) {});
             _rewardedInterstitial = ready;
             _shown = true;
         }

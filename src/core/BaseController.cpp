@@ -22,6 +22,11 @@ MainController* BaseController::MainController() {
     return cached.Get();
 }
 
+std::shared_ptr<engine::MainThreadDispatcher> BaseController::Dispatcher() const {
+    engine::World* world = GetWorld();
+    return world != nullptr ? world->Dispatcher() : nullptr;
+}
+
 std::shared_ptr<engine::Sprite> BaseController::LoadSprite(const std::string& resources) {
     return engine::Sprite::Load(resources);
 }

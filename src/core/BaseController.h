@@ -13,8 +13,9 @@
 class MainController;
 
 namespace engine {
+class MainThreadDispatcher;
 class Sprite;
-}
+}  // namespace engine
 
 // Base of every controller: the way to the hub, a destroyed flag and small shared utilities.
 class BaseController : public engine::Component {
@@ -24,6 +25,10 @@ public:
     static ::MainController* MainController();
 
     bool IsDestroyed = false;
+
+    // The frame loop of this controller's world, handed to the platform services it asks so that
+    // their answers come back to this world; null while the controller is not live.
+    std::shared_ptr<engine::MainThreadDispatcher> Dispatcher() const;
 
     // --- utilities ---------------------------------------------------------------------------
     // The picture resource at `resources`; null (logged by the loader) when there is none.

@@ -89,7 +89,7 @@ void MainController::StartSocialSdk() {
         return;
     }
     // The SDK outlives every scene; a completion after shutdown finds it uninstalled.
-    social->Initialize([] {
+    social->Initialize(Dispatcher(), [] {
         if (platform::Platform::IsInstalled() && Services().socialSdk) Services().socialSdk->ActivateApp();
     });
 }
@@ -109,7 +109,7 @@ engine::Routine MainController::PluginInitRoutine() {
         if (ConfigGame::EnableServices && Services().pushMessaging) {
             engine::Ref<MainController> self(this);
             _pushSubscription = Services().pushMessaging->Subscribe(
-                [self](const std::string& token) {
+                Dispatcher(), [self](const std::string& token) {
                     if (self) self->OnTokenReceived(token);
                 },
                 [self](const platform::PushMessage& message) {
@@ -132,7 +132,7 @@ void MainController::InitializeServicesAndStart() {
         return;
     }
     engine::Ref<MainController> self(this);
-    check->CheckAndFixDependenciesAsync([self](platform::DependencyStatus status) {
+    check->CheckAndFixDependenciesAsync(Dispatcher(), [self](platform::DependencyStatus status) {
         if (!self) return;
         if (status != platform::DependencyStatus::Available) {
             engine::Log::Error("Could not resolve all services dependencies: " +
@@ -287,7 +287,7 @@ void MainController::CheckInternetConnect() {
         engine::Log::Debug(ConnectionVerdict(""));
         return;
     }
-    http->GetAsync(AppSettings::InternetProbeUri, [](platform::HttpResponse response) {
+    http->GetAsync(AppSettings::InternetProbeUri, Dispatcher(), [](platform::HttpResponse response) {
         engine::Log::Debug(ConnectionVerdict(HtmlPrefix(response)));
     });
 }

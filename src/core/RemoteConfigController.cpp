@@ -244,7 +244,7 @@ void RemoteConfigController::InitializeRemoteConfig() {
         return;
     }
     engine::Ref<RemoteConfigController> self(this);
-    service->SetDefaultsAsync(BuildDefaults(), [self] {
+    service->SetDefaultsAsync(BuildDefaults(), Dispatcher(), [self] {
         if (!self) return;
         engine::Log::Debug("RemoteConfig configured and ready!");
         self->Fetch();
@@ -259,7 +259,7 @@ void RemoteConfigController::Fetch() {
         return;
     }
     engine::Ref<RemoteConfigController> self(this);
-    service->FetchAsync(std::chrono::seconds(0), [self](platform::FetchTaskOutcome outcome) {
+    service->FetchAsync(std::chrono::seconds(0), Dispatcher(), [self](platform::FetchTaskOutcome outcome) {
         if (self) self->OnFetchCompleted(outcome);
     });
 }
@@ -279,7 +279,7 @@ void RemoteConfigController::OnFetchCompleted(platform::FetchTaskOutcome outcome
     switch (info.status) {
         case platform::LastFetchStatus::Success: {
             engine::Ref<RemoteConfigController> self(this);
-            service->ActivateAsync([self](bool /*activated*/) {
+            service->ActivateAsync(Dispatcher(), [self](bool /*activated*/) {
                 IRemoteConfigService* active = Service();
                 if (active == nullptr) return;
                 ApplyConfigGame(*active);

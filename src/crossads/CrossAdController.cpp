@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Texture.h"
@@ -33,7 +34,9 @@ void CrossAdController::DownloadImage(engine::RawImage& image, const std::string
         return;
     }
     engine::Ref<engine::RawImage> target(&image);
-    images->LoadInto(mediaUrl, isCache, [target, mediaUrl](bool success, const platform::SurfacePtr& surface) {
+    // The picture arrives on the frame loop of the image's own world.
+    engine::World* world = image.GetWorld();
+    images->LoadInto(mediaUrl, isCache, world != nullptr ? world->Dispatcher() : nullptr, [target, mediaUrl](bool success, const platform::SurfacePtr& surface) {
         if (!target) return;
         if (!success || !surface) {
             engine::Log::Debug("==> Download image failed: " + platform::PrintableForLog(mediaUrl));

@@ -9,7 +9,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/ui/PictureBudget.h"
-#include "engine/MainThreadDispatcher.h"
+#include "platform/AnswerOn.h"
 #include "platform/Sha256.h"
 #include "platform/UrlCheck.h"
 
@@ -35,9 +35,10 @@ std::filesystem::path CachedImageDownloader::CachePathFor(const std::string& url
     return _cacheDir / "images" / (Sha256Hex(url) + ".img");
 }
 
-void CachedImageDownloader::LoadInto(const std::string& url, bool useCache, ImageLoadCallback callback) {
-    // Called from the download threads, it answers on the frame thread of the world that asked.
-    callback = engine::OnFrameThread(std::move(callback));
+void CachedImageDownloader::LoadInto(const std::string& url, bool useCache, FrameThread frameThread,
+                                     ImageLoadCallback callback) {
+    // Called from the download threads, it answers on the frame loop of the world that asked.
+    callback = AnswerOn(std::move(frameThread), std::move(callback), "Image download");
     if (!IsHttpUrl(url)) {
         engine::Log::Error("Image download refused, not an http(s) address: " + PrintableForLog(url));
         Deliver(callback, nullptr);

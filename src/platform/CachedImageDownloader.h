@@ -19,7 +19,7 @@ public:
     CachedImageDownloader(IHttpClient& http, std::filesystem::path cacheDir);
     ~CachedImageDownloader() override;
 
-    void LoadInto(const std::string& url, bool useCache, ImageLoadCallback callback) override;
+    void LoadInto(const std::string& url, bool useCache, FrameThread frameThread, ImageLoadCallback callback) override;
 
     // Where the cached copy of `url` lives (whether or not it exists).
     std::filesystem::path CachePathFor(const std::string& url) const;

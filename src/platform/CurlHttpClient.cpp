@@ -119,9 +119,9 @@ HttpResponse CurlHttpClient::Get(const std::string& url, std::chrono::millisecon
     return response;
 }
 
-void CurlHttpClient::GetAsync(const std::string& url, std::function<void(HttpResponse)> onDone,
+void CurlHttpClient::GetAsync(const std::string& url, FrameThread frameThread, std::function<void(HttpResponse)> onDone,
                               std::chrono::milliseconds timeout) {
-    PostHttpGet(_pool, *this, url, std::move(onDone), timeout);
+    PostHttpGet(_pool, *this, url, std::move(frameThread), std::move(onDone), timeout);
 }
 
 }  // namespace platform

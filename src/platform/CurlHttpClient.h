@@ -21,7 +21,7 @@ public:
     ~CurlHttpClient() override;
 
     HttpResponse Get(const std::string& url, std::chrono::milliseconds timeout = DEFAULT_TIMEOUT) override;
-    void GetAsync(const std::string& url, std::function<void(HttpResponse)> onDone,
+    void GetAsync(const std::string& url, FrameThread frameThread, std::function<void(HttpResponse)> onDone,
                   std::chrono::milliseconds timeout = DEFAULT_TIMEOUT) override;
     void CancelAll() override;
 

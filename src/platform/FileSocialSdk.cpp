@@ -1,19 +1,19 @@
 #include "platform/FileSocialSdk.h"
 
 #include "engine/Log.h"
-#include "engine/MainThreadDispatcher.h"
+#include "platform/AnswerOn.h"
 #include "platform/EventLine.h"
 
 namespace platform {
 
 FileSocialSdk::FileSocialSdk(const std::filesystem::path& dataDir) : _writer(dataDir / FILE_NAME) {}
 
-void FileSocialSdk::Initialize(std::function<void()> onInitialized) {
-    engine::MainThreadDispatcher::Current()->Enqueue(
-        [initialized = _initialized, onInitialized = std::move(onInitialized)] {
-            initialized->store(true);
-            if (onInitialized) onInitialized();
-        });
+void FileSocialSdk::Initialize(FrameThread frameThread, std::function<void()> onInitialized) {
+    std::function<void()> complete = [initialized = _initialized, onInitialized = std::move(onInitialized)] {
+        initialized->store(true);
+        if (onInitialized) onInitialized();
+    };
+    AnswerOn(std::move(frameThread), std::move(complete), "Social SDK initialisation")();
 }
 
 bool FileSocialSdk::IsInitialized() const { return _initialized->load(); }

@@ -18,7 +18,7 @@ public:
 
     explicit FileSocialSdk(const std::filesystem::path& dataDir);
 
-    void Initialize(std::function<void()> onInitialized) override;
+    void Initialize(FrameThread frameThread, std::function<void()> onInitialized) override;
     bool IsInitialized() const override;
     void ActivateApp() override;
     void LogAppEvent(const std::string& eventName, double valueToSum, const std::optional<EventParams>& params) override;

@@ -7,6 +7,7 @@
 #include "platform/AdPosition.h"
 #include "platform/AdRequest.h"
 #include "platform/AdSize.h"
+#include "platform/FrameThread.h"
 #include "platform/IBannerView.h"
 #include "platform/IInterstitialAd.h"
 #include "platform/IRewardedAd.h"
@@ -17,14 +18,16 @@ namespace platform {
 // The ad network SDK as the game sees it, shaped like a mobile ad SDK: initialisation with a
 // completion, ad objects per format, requests with text extras, the consent setters of its
 // mediation partners and an executor onto the frame thread. Completions and events are raised
-// on the network's own threads; only `RunOnMainThread` brings work back.
+// on the network's own threads; only `RunOnMainThread` brings work back, to the frame loop the
+// network was initialised with.
 class IAdNetwork {
 public:
     enum class MediationPartner { AppLovin, UnityAds, IronSource };
 
     virtual ~IAdNetwork() = default;
 
-    virtual void Initialize(std::function<void()> onInitComplete) = 0;
+    // Starts the network for the world whose frame loop is `frameThread`.
+    virtual void Initialize(FrameThread frameThread, std::function<void()> onInitComplete) = 0;
     virtual bool IsInitialized() const = 0;
 
     virtual std::shared_ptr<IBannerView> CreateBannerView(const std::string& adUnitId, AdSize size,
@@ -42,7 +45,8 @@ public:
     virtual void SetMediationConsent(MediationPartner partner, bool granted) = 0;
     virtual bool MediationConsent(MediationPartner partner) const = 0;
 
-    // Runs `action` on the frame thread during the next frame update.
+    // Runs `action` on the frame loop the network was initialised with, during its next frame
+    // update; before initialisation it is logged and dropped.
     virtual void RunOnMainThread(std::function<void()> action) = 0;
 };
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/FrameThread.h"
+
 namespace platform {
 
 // The outcome of one HTTP GET. A transport failure (no connection, timeout, refused URL) leaves
@@ -31,9 +33,9 @@ public:
     // thread must use GetAsync.
     virtual HttpResponse Get(const std::string& url, std::chrono::milliseconds timeout = DEFAULT_TIMEOUT) = 0;
 
-    // Runs the transfer on the client's own threads and hands the response to `onDone` on the frame
-    // thread (through the main-thread dispatcher). Returns at once.
-    virtual void GetAsync(const std::string& url, std::function<void(HttpResponse)> onDone,
+    // Runs the transfer on the client's own threads and hands the response to `onDone` on
+    // `frameThread`, the frame loop of the world that asked. Returns at once.
+    virtual void GetAsync(const std::string& url, FrameThread frameThread, std::function<void(HttpResponse)> onDone,
                           std::chrono::milliseconds timeout = DEFAULT_TIMEOUT) = 0;
 
     // Ends every transfer in flight at once (each fails with an "aborted" error) and makes later

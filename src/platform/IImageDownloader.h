@@ -6,12 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/FrameThread.h"
+
 namespace platform {
 
 // A decoded picture; frees itself with SDL_FreeSurface when the last holder lets go.
 using SurfacePtr = std::shared_ptr<SDL_Surface>;
 
-// Called on the frame thread. On failure `success` is false and `surface` is empty.
+// Called on the frame loop that asked. On failure `success` is false and `surface` is empty.
 using ImageLoadCallback = std::function<void(bool success, SurfacePtr surface)>;
 
 // Loads a web picture for a UI image: downloads it off the frame thread, decodes it to an
@@ -23,8 +25,8 @@ public:
 
     // Starts loading `url`; returns at once. With `useCache` a cached copy is used when present
     // and a fresh download is stored; without it the network is always asked and the cache is
-    // left alone. `callback` always runs exactly once, on the frame thread.
-    virtual void LoadInto(const std::string& url, bool useCache, ImageLoadCallback callback) = 0;
+    // left alone. `callback` always runs exactly once, on `frameThread`.
+    virtual void LoadInto(const std::string& url, bool useCache, FrameThread frameThread, ImageLoadCallback callback) = 0;
 };
 
 }  // namespace platform

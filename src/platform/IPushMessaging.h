@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/FrameThread.h"
+
 namespace platform {
 
 struct PushMessage {
@@ -14,17 +16,17 @@ struct PushMessage {
 using PushTokenHandler = std::function<void(const std::string& token)>;
 using PushMessageHandler = std::function<void(const PushMessage& message)>;
 
-// Push-message registration and delivery. Handlers run on the frame thread.
+// Push-message registration and delivery. Handlers run on the frame loop of their subscription.
 class IPushMessaging {
 public:
     using SubscriptionId = int;
 
     virtual ~IPushMessaging() = default;
 
-    // Registers handlers (either may be empty). The registration token reaches `onToken` once
-    // registration is done (at once for later subscribers); messages that arrived while nobody was
-    // subscribed are held and delivered to the first subscription.
-    virtual SubscriptionId Subscribe(PushTokenHandler onToken, PushMessageHandler onMessage) = 0;
+    // Registers handlers (either may be empty), run on `frameThread`. The registration token
+    // reaches `onToken` once registration is done (at once for later subscribers); messages that
+    // arrived while nobody was subscribed are held and delivered to the first subscription.
+    virtual SubscriptionId Subscribe(FrameThread frameThread, PushTokenHandler onToken, PushMessageHandler onMessage) = 0;
     virtual void Unsubscribe(SubscriptionId id) = 0;
 };
 

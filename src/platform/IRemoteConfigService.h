@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/FrameThread.h"
 #include "platform/RemoteConfigValue.h"
 
 namespace platform {
@@ -62,7 +63,8 @@ struct FetchInfo {
 };
 
 // The remote-configuration service: in-app defaults, fetched values held back until activated,
-// and typed reads. Every asynchronous call returns at once and completes on the frame thread.
+// and typed reads. Every asynchronous call returns at once and completes on the frame loop it is
+// handed (`frameThread`).
 //
 // Fetch rules: a fetch within `cacheExpiration` of the last successful one completes from the
 // cache without reading the source (0 always reads it). A read of the source earlier than the
@@ -73,10 +75,11 @@ class IRemoteConfigService {
 public:
     virtual ~IRemoteConfigService() = default;
 
-    virtual void SetDefaultsAsync(ConfigDefaults defaults, std::function<void()> onDone) = 0;
-    virtual void FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(FetchTaskOutcome)> onDone) = 0;
+    virtual void SetDefaultsAsync(ConfigDefaults defaults, FrameThread frameThread, std::function<void()> onDone) = 0;
+    virtual void FetchAsync(std::chrono::seconds cacheExpiration, FrameThread frameThread,
+                            std::function<void(FetchTaskOutcome)> onDone) = 0;
     // Makes the last fetched values the active ones; `onDone(true)` when that changed anything.
-    virtual void ActivateAsync(std::function<void(bool activated)> onDone) = 0;
+    virtual void ActivateAsync(FrameThread frameThread, std::function<void(bool activated)> onDone) = 0;
 
     virtual FetchInfo Info() const = 0;
     // Every key with a default or an active remote value, sorted.

@@ -5,6 +5,10 @@
 #include "platform/AdRequest.h"
 #include "platform/AdReward.h"
 
+namespace engine {
+class World;
+}
+
 namespace platform {
 
 // A rewarded video: the reward event comes when the player has watched it to its end, before or
@@ -21,7 +25,8 @@ public:
 
     virtual void LoadAd(const AdRequest& request) = 0;
     virtual bool IsLoaded() const = 0;
-    virtual void Show() = 0;
+    // Shows a loaded ad over the screen of `world` (frame thread); does nothing otherwise.
+    virtual void Show(engine::World& world) = 0;
     virtual void Destroy() = 0;
 };
 

@@ -6,6 +6,10 @@
 #include "platform/AdEvent.h"
 #include "platform/AdReward.h"
 
+namespace engine {
+class World;
+}
+
 namespace platform {
 
 // A loaded rewarded interstitial, handed over by IAdNetwork::LoadRewardedInterstitialAd. It can be
@@ -18,9 +22,9 @@ public:
     AdEvent<> OnAdDidDismiss;
     AdEvent<AdError> OnAdFailedToPresent;
 
-    // Shows the ad over the game (frame thread); `userEarnedReward` runs once when the player
-    // has watched it to its end.
-    virtual void Show(std::function<void(AdReward)> userEarnedReward) = 0;
+    // Shows the ad over the screen of `world` (frame thread); `userEarnedReward` runs once when
+    // the player has watched it to its end.
+    virtual void Show(engine::World& world, std::function<void(AdReward)> userEarnedReward) = 0;
     virtual void Destroy() = 0;
 };
 

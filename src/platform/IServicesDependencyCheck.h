@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/FrameThread.h"
+
 namespace platform {
 
 enum class DependencyStatus {
@@ -24,8 +26,8 @@ class IServicesDependencyCheck {
 public:
     virtual ~IServicesDependencyCheck() = default;
 
-    // Starts the check; returns at once. `onDone` runs on the frame thread with the outcome.
-    virtual void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone) = 0;
+    // Starts the check; returns at once. `onDone` runs on `frameThread` with the outcome.
+    virtual void CheckAndFixDependenciesAsync(FrameThread frameThread, std::function<void(DependencyStatus)> onDone) = 0;
 };
 
 }  // namespace platform

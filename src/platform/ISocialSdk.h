@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/EventParam.h"
+#include "platform/FrameThread.h"
 
 namespace platform {
 
@@ -14,8 +15,8 @@ class ISocialSdk {
 public:
     virtual ~ISocialSdk() = default;
 
-    // Starts initialisation; `onInitialized` (may be empty) runs on the frame thread when done.
-    virtual void Initialize(std::function<void()> onInitialized) = 0;
+    // Starts initialisation; `onInitialized` (may be empty) runs on `frameThread` when done.
+    virtual void Initialize(FrameThread frameThread, std::function<void()> onInitialized) = 0;
     virtual bool IsInitialized() const = 0;
 
     // Reports that the app came to the foreground. Ignored (with a log line) before initialisation.

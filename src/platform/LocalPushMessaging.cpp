@@ -5,7 +5,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
-#include "engine/MainThreadDispatcher.h"
+#include "platform/AnswerOn.h"
 
 namespace platform {
 namespace {
@@ -36,11 +36,7 @@ LocalPushMessaging::LocalPushMessaging(std::filesystem::path dataDir, std::optio
         const std::string token = ReadOrCreateToken(dataDir);
         std::optional<PushMessage> push;
         if (message) push = PushMessage{MESSAGE_SENDER, "local-" + token.substr(0, 8) + "-1", *message};
-        // Registration starts with the service, maybe before the first world: its answer goes to
-        // the world that runs when it is done.
-        engine::MainThreadDispatcher::Current()->Enqueue([weak, token, push] {
-            if (auto state = weak.lock()) OnRegistered(*state, token, push);
-        });
+        if (auto state = weak.lock()) OnRegistered(state, token, std::move(push));
     });
 }
 
@@ -58,45 +54,95 @@ std::string LocalPushMessaging::ReadOrCreateToken(const std::filesystem::path& d
     return token;
 }
 
-void LocalPushMessaging::OnRegistered(State& state, const std::string& token, std::optional<PushMessage> message) {
-    state.token = token;
-    if (message) state.heldMessages.push_back(std::move(*message));
-    // Copies: a handler may subscribe or unsubscribe while we iterate.
-    const auto subscriptions = state.subscriptions;
-    for (const auto& [id, subscription] : subscriptions) {
-        if (subscription.onToken) subscription.onToken(token);
+void LocalPushMessaging::OnRegistered(const std::shared_ptr<State>& state, const std::string& token,
+                                      std::optional<PushMessage> message) {
+    std::vector<std::pair<SubscriptionId, FrameThread>> subscribers;
+    {
+        std::lock_guard lock(state->mutex);
+        state->token = token;
+        if (message) state->heldMessages.push_back(std::move(*message));
+        for (const auto& [id, subscription] : state->subscriptions) subscribers.emplace_back(id, subscription.frameThread);
     }
-    DeliverHeldMessages(state);
-}
-
-void LocalPushMessaging::DeliverHeldMessages(State& state) {
-    if (state.subscriptions.empty() || state.heldMessages.empty()) return;
-    std::vector<PushMessage> messages;
-    messages.swap(state.heldMessages);
-    const auto subscriptions = state.subscriptions;
-    for (const PushMessage& message : messages) {
-        for (const auto& [id, subscription] : subscriptions) {
-            if (subscription.onMessage) subscription.onMessage(message);
-        }
+    for (const auto& [id, frameThread] : subscribers) {
+        frameThread->Enqueue([weak = std::weak_ptr<State>(state), id] {
+            if (auto alive = weak.lock()) DeliverToken(alive, id);
+        });
     }
 }
 
-IPushMessaging::SubscriptionId LocalPushMessaging::Subscribe(PushTokenHandler onToken, PushMessageHandler onMessage) {
-    const SubscriptionId id = _state->nextId++;
-    _state->subscriptions.emplace(id, Subscription{std::move(onToken), std::move(onMessage)});
-    if (!_state->token) return id;  // registration still running: it delivers the token later
-    engine::MainThreadDispatcher::Current()->Enqueue([weak = std::weak_ptr<State>(_state), id] {
-        auto state = weak.lock();
-        if (!state) return;
+void LocalPushMessaging::DeliverToken(const std::shared_ptr<State>& state, SubscriptionId id) {
+    PushTokenHandler onToken;
+    std::string token;
+    {
+        std::lock_guard lock(state->mutex);
+        const auto found = state->subscriptions.find(id);
+        if (found == state->subscriptions.end() || !state->token) return;
+        onToken = found->second.onToken;
+        token = *state->token;
+    }
+    if (onToken) onToken(token);
+    DeliverHeldMessages(state, id);
+}
+
+void LocalPushMessaging::DeliverMessages(const std::shared_ptr<State>& state, SubscriptionId id,
+                                         const std::vector<PushMessage>& messages) {
+    PushMessageHandler onMessage;
+    {
+        std::lock_guard lock(state->mutex);
         const auto found = state->subscriptions.find(id);
         if (found == state->subscriptions.end()) return;
-        const Subscription subscription = found->second;
-        if (subscription.onToken) subscription.onToken(*state->token);
-        DeliverHeldMessages(*state);
+        onMessage = found->second.onMessage;
+    }
+    if (!onMessage) return;
+    for (const PushMessage& message : messages) onMessage(message);
+}
+
+void LocalPushMessaging::DeliverHeldMessages(const std::shared_ptr<State>& state, SubscriptionId here) {
+    std::vector<PushMessage> messages;
+    std::vector<std::pair<SubscriptionId, FrameThread>> subscribers;
+    {
+        std::lock_guard lock(state->mutex);
+        if (state->subscriptions.empty() || state->heldMessages.empty()) return;
+        messages.swap(state->heldMessages);
+        for (const auto& [id, subscription] : state->subscriptions) subscribers.emplace_back(id, subscription.frameThread);
+    }
+    for (const auto& [id, frameThread] : subscribers) {
+        // This frame loop's own subscriber hears at once; the others on their own loops.
+        if (id == here) {
+            DeliverMessages(state, id, messages);
+            continue;
+        }
+        frameThread->Enqueue([weak = std::weak_ptr<State>(state), id, messages] {
+            if (auto alive = weak.lock()) DeliverMessages(alive, id, messages);
+        });
+    }
+}
+
+IPushMessaging::SubscriptionId LocalPushMessaging::Subscribe(FrameThread frameThread, PushTokenHandler onToken,
+                                                             PushMessageHandler onMessage) {
+    if (!frameThread) {
+        LogNoFrameThread("Push messaging subscription");
+        return 0;
+    }
+    SubscriptionId id = 0;
+    bool registered = false;
+    {
+        std::lock_guard lock(_state->mutex);
+        id = _state->nextId++;
+        _state->subscriptions.emplace(id, Subscription{frameThread, std::move(onToken), std::move(onMessage)});
+        registered = _state->token.has_value();
+    }
+    // Registration still running: it delivers the token later.
+    if (!registered) return id;
+    frameThread->Enqueue([weak = std::weak_ptr<State>(_state), id] {
+        if (auto state = weak.lock()) DeliverToken(state, id);
     });
     return id;
 }
 
-void LocalPushMessaging::Unsubscribe(SubscriptionId id) { _state->subscriptions.erase(id); }
+void LocalPushMessaging::Unsubscribe(SubscriptionId id) {
+    std::lock_guard lock(_state->mutex);
+    _state->subscriptions.erase(id);
+}
 
 }  // namespace platform

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "engine/Log.h"
-#include "engine/MainThreadDispatcher.h"
 #include "engine/WallClock.h"
+#include "platform/AnswerOn.h"
 
 namespace platform {
 
@@ -30,25 +30,27 @@ LocalRemoteConfigService::~LocalRemoteConfigService() {
         std::lock_guard lock(_mutex);
         unfinished.swap(_fetchCallbacks);
     }
-    // Each answers on the frame thread of the world that asked, if it still runs.
+    // Each answers on the frame loop of the world that asked, if it still runs.
     for (auto& [id, callback] : unfinished) callback(FetchTaskOutcome::Canceled);
 }
 
-void LocalRemoteConfigService::SetDefaultsAsync(ConfigDefaults defaults, std::function<void()> onDone) {
+void LocalRemoteConfigService::SetDefaultsAsync(ConfigDefaults defaults, FrameThread frameThread,
+                                                std::function<void()> onDone) {
     {
         std::lock_guard lock(_mutex);
         _defaults.clear();
         for (const auto& [key, value] : defaults) _defaults[key] = value.Text();
     }
-    engine::OnFrameThread(std::move(onDone))();
+    AnswerOn(std::move(frameThread), std::move(onDone), "Remote config defaults")();
 }
 
-void LocalRemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration, FetchCallback onDone) {
+void LocalRemoteConfigService::FetchAsync(std::chrono::seconds cacheExpiration, FrameThread frameThread,
+                                          FetchCallback onDone) {
     int id = 0;
     {
         std::lock_guard lock(_mutex);
         id = _nextFetchId++;
-        _fetchCallbacks.emplace(id, engine::OnFrameThread(std::move(onDone)));
+        _fetchCallbacks.emplace(id, AnswerOn(std::move(frameThread), std::move(onDone), "Remote config fetch"));
         ++_fetchesRunning;
     }
     _worker.Post([this, id, cacheExpiration] {
@@ -129,8 +131,8 @@ FetchTaskOutcome LocalRemoteConfigService::RunFetch(std::chrono::seconds cacheEx
     return result.values ? FetchTaskOutcome::Completed : FetchTaskOutcome::Failed;
 }
 
-void LocalRemoteConfigService::ActivateAsync(std::function<void(bool activated)> onDone) {
-    _worker.Post([this, onDone = engine::OnFrameThread(std::move(onDone))]() mutable {
+void LocalRemoteConfigService::ActivateAsync(FrameThread frameThread, std::function<void(bool activated)> onDone) {
+    _worker.Post([this, onDone = AnswerOn(std::move(frameThread), std::move(onDone), "Remote config activation")]() mutable {
         bool activated = false;
         {
             std::lock_guard lock(_mutex);

@@ -26,9 +26,10 @@ public:
     // Fetches that have not finished complete as Canceled.
     ~LocalRemoteConfigService() override;
 
-    void SetDefaultsAsync(ConfigDefaults defaults, std::function<void()> onDone) override;
-    void FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(FetchTaskOutcome)> onDone) override;
-    void ActivateAsync(std::function<void(bool activated)> onDone) override;
+    void SetDefaultsAsync(ConfigDefaults defaults, FrameThread frameThread, std::function<void()> onDone) override;
+    void FetchAsync(std::chrono::seconds cacheExpiration, FrameThread frameThread,
+                    std::function<void(FetchTaskOutcome)> onDone) override;
+    void ActivateAsync(FrameThread frameThread, std::function<void(bool activated)> onDone) override;
 
     FetchInfo Info() const override;
     std::vector<std::string> Keys() const override;

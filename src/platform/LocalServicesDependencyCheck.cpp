@@ -1,6 +1,6 @@
 #include "platform/LocalServicesDependencyCheck.h"
 
-#include "engine/MainThreadDispatcher.h"
+#include "platform/AnswerOn.h"
 
 namespace platform {
 
@@ -23,12 +23,10 @@ LocalServicesDependencyCheck::LocalServicesDependencyCheck(std::filesystem::path
 
 LocalServicesDependencyCheck::~LocalServicesDependencyCheck() { _pool.Stop(); }
 
-void LocalServicesDependencyCheck::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone) {
-    _pool.Post([this, dispatcher = engine::MainThreadDispatcher::Current(), onDone = std::move(onDone)]() mutable {
-        const DependencyStatus status = Check();
-        dispatcher->Enqueue([onDone = std::move(onDone), status] {
-            if (onDone) onDone(status);
-        });
+void LocalServicesDependencyCheck::CheckAndFixDependenciesAsync(FrameThread frameThread,
+                                                                std::function<void(DependencyStatus)> onDone) {
+    _pool.Post([this, answer = AnswerOn(std::move(frameThread), std::move(onDone), "Dependency check")]() mutable {
+        answer(Check());
     });
 }
 

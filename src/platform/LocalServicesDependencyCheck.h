@@ -15,7 +15,7 @@ public:
     LocalServicesDependencyCheck(std::filesystem::path dataDir, bool servicesUnavailable);
     ~LocalServicesDependencyCheck() override;
 
-    void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone) override;
+    void CheckAndFixDependenciesAsync(FrameThread frameThread, std::function<void(DependencyStatus)> onDone) override;
 
 private:
     DependencyStatus Check() const;

@@ -1,18 +1,13 @@
 #include "platform/PooledHttpGet.h"
 
-#include "engine/MainThreadDispatcher.h"
+#include "platform/AnswerOn.h"
 
 namespace platform {
 
-void PostHttpGet(WorkerPool& pool, IHttpClient& client, const std::string& url,
+void PostHttpGet(WorkerPool& pool, IHttpClient& client, const std::string& url, FrameThread frameThread,
                  std::function<void(HttpResponse)> onDone, std::chrono::milliseconds timeout) {
-    pool.Post([&client, url, timeout, dispatcher = engine::MainThreadDispatcher::Current(),
-               onDone = std::move(onDone)]() mutable {
-        HttpResponse response = client.Get(url, timeout);
-        dispatcher->Enqueue(
-            [onDone = std::move(onDone), response = std::move(response)]() mutable {
-                if (onDone) onDone(std::move(response));
-            });
+    pool.Post([&client, url, timeout, answer = AnswerOn(std::move(frameThread), std::move(onDone), "HTTP GET")]() mutable {
+        answer(client.Get(url, timeout));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/SimulatedAdNetwork.h"
 
 #include "engine/MainThreadDispatcher.h"
+#include "platform/AnswerOn.h"
 #include "platform/SimulatedAdBackend.h"
 #include "platform/SimulatedBannerView.h"
 #include "platform/SimulatedInterstitialAd.h"
@@ -9,30 +10,20 @@
 
 namespace platform {
 
-SimulatedAdNetwork::SimulatedAdNetwork(AdNetworkSettings settings, const INetworkReachability* reachability,
-                                       std::function<void(std::function<void()>)> mainThreadExecutor)
-    : _backend(std::make_shared<SimulatedAdBackend>(settings, reachability, THREAD_COUNT)),
-      _mainThreadExecutor(std::move(mainThreadExecutor)) {}
-
-void SimulatedAdNetwork::RememberFrameThread() {
-    if (_mainThreadExecutor) return;
-    auto dispatcher = engine::MainThreadDispatcher::Current();
-    std::lock_guard lock(_dispatcherMutex);
-    _dispatcher = std::move(dispatcher);
-}
+SimulatedAdNetwork::SimulatedAdNetwork(AdNetworkSettings settings, const INetworkReachability* reachability)
+    : _backend(std::make_shared<SimulatedAdBackend>(settings, reachability, THREAD_COUNT)) {}
 
 void SimulatedAdNetwork::RunOnMainThread(std::function<void()> action) {
-    if (_mainThreadExecutor) {
-        _mainThreadExecutor(std::move(action));
+    FrameThread frameThread;
+    {
+        std::lock_guard lock(_frameThreadMutex);
+        frameThread = _frameThread;
+    }
+    if (!frameThread) {
+        LogNoFrameThread("Ad network");
         return;
     }
-    std::shared_ptr<engine::MainThreadDispatcher> dispatcher;
-    {
-        std::lock_guard lock(_dispatcherMutex);
-        dispatcher = _dispatcher;
-    }
-    if (!dispatcher) dispatcher = engine::MainThreadDispatcher::Current();
-    dispatcher->Enqueue(std::move(action));
+    frameThread->Enqueue(std::move(action));
 }
 
 // Joins the threads first: nothing runs on them once the network is gone.
@@ -42,8 +33,11 @@ AdNetworkSettings SimulatedAdNetwork::Settings() const { return _backend->Settin
 
 void SimulatedAdNetwork::SetSettings(const AdNetworkSettings& settings) { _backend->SetSettings(settings); }
 
-void SimulatedAdNetwork::Initialize(std::function<void()> onInitComplete) {
-    RememberFrameThread();
+void SimulatedAdNetwork::Initialize(FrameThread frameThread, std::function<void()> onInitComplete) {
+    {
+        std::lock_guard lock(_frameThreadMutex);
+        _frameThread = std::move(frameThread);
+    }
     const double ms = _backend->Settings().initializationMs;
     _backend->Post(std::chrono::microseconds(static_cast<long long>(ms * 1000)),
                    [flag = _initialized, done = std::move(onInitComplete)] {
@@ -54,7 +48,6 @@ void SimulatedAdNetwork::Initialize(std::function<void()> onInitComplete) {
 
 std::shared_ptr<IBannerView> SimulatedAdNetwork::CreateBannerView(const std::string& /*adUnitId*/, AdSize size,
                                                                   AdPosition /*position*/) {
-    RememberFrameThread();
     // Only bottom banners are drawn; a top banner would sit over the game's top bar.
     if (size.width == AdSize::FULL_WIDTH) size.width = 1080;
     return std::make_shared<SimulatedBannerView>(_backend, size);
@@ -65,19 +58,16 @@ AdSize SimulatedAdNetwork::CurrentOrientationAnchoredAdaptiveBannerAdSizeWithWid
 }
 
 std::shared_ptr<IInterstitialAd> SimulatedAdNetwork::CreateInterstitialAd(const std::string& /*adUnitId*/) {
-    RememberFrameThread();
     return std::make_shared<SimulatedInterstitialAd>(_backend);
 }
 
 std::shared_ptr<IRewardedAd> SimulatedAdNetwork::CreateRewardedAd(const std::string& /*adUnitId*/) {
-    RememberFrameThread();
     return std::make_shared<SimulatedRewardedAd>(_backend);
 }
 
 void SimulatedAdNetwork::LoadRewardedInterstitialAd(
     const std::string& /*adUnitId*/, const AdRequest& /*request*/,
     std::function<void(std::shared_ptr<IRewardedInterstitialAd>, std::string)> onLoaded) {
-    RememberFrameThread();
     std::make_shared<SimulatedRewardedInterstitialAd>(_backend)->Load(std::move(onLoaded));
 }
 

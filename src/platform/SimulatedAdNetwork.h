@@ -9,10 +9,6 @@
 #include "platform/AdNetworkSettings.h"
 #include "platform/IAdNetwork.h"
 
-namespace engine {
-class MainThreadDispatcher;
-}
-
 namespace platform {
 
 class INetworkReachability;
@@ -28,14 +24,12 @@ public:
     // Height of the anchored adaptive banner on the 1080-wide reference canvas.
     static constexpr int BANNER_HEIGHT = 150;
 
-    // `reachability` (may be null) must outlive the network. `mainThreadExecutor` queues work for
-    // the next frame; without one, work goes to the dispatcher of the world that last called the
-    // network from its frame thread.
-    SimulatedAdNetwork(AdNetworkSettings settings, const INetworkReachability* reachability,
-                       std::function<void(std::function<void()>)> mainThreadExecutor = {});
+    // `reachability` (may be null) must outlive the network.
+    SimulatedAdNetwork(AdNetworkSettings settings, const INetworkReachability* reachability);
     ~SimulatedAdNetwork() override;
 
-    void Initialize(std::function<void()> onInitComplete) override;
+    // Initialising again (a new world) moves `RunOnMainThread` to the new frame loop.
+    void Initialize(FrameThread frameThread, std::function<void()> onInitComplete) override;
     bool IsInitialized() const override { return _initialized->load(); }
 
     std::shared_ptr<IBannerView> CreateBannerView(const std::string& adUnitId, AdSize size,
@@ -57,15 +51,12 @@ public:
     void SetSettings(const AdNetworkSettings& settings);
 
 private:
-    // Called by every entry point the game uses on its frame thread.
-    void RememberFrameThread();
-
     std::shared_ptr<SimulatedAdBackend> _backend;
-    std::function<void(std::function<void()>)> _mainThreadExecutor;
     // Shared with the completion task, which may run as the network goes away.
     std::shared_ptr<std::atomic<bool>> _initialized = std::make_shared<std::atomic<bool>>(false);
-    std::mutex _dispatcherMutex;
-    std::shared_ptr<engine::MainThreadDispatcher> _dispatcher;
+    // Set on the frame thread, read by the network's threads.
+    std::mutex _frameThreadMutex;
+    FrameThread _frameThread;
     mutable std::mutex _consentMutex;
     std::map<MediationPartner, bool> _consent;
 };

@@ -35,13 +35,11 @@ void SimulatedBannerView::LoadAd(const AdRequest& /*request*/) {
     });
 }
 
-void SimulatedBannerView::Show() {
-    // The ad network is called without an object: the banner goes into the running world.
-    engine::World* world = engine::World::TryCurrent();
-    if (_state->IsDestroyed() || world == nullptr) return;
+void SimulatedBannerView::Show(engine::World& world) {
+    if (_state->IsDestroyed()) return;
     _visible = true;
     if (!_overlay) {
-        auto& overlay = BannerAdOverlay::Create(*world, static_cast<float>(_size.height), _state,
+        auto& overlay = BannerAdOverlay::Create(world, static_cast<float>(_size.height), _state,
                                                 [weak = weak_from_this()] {
                                                     if (auto self = weak.lock()) self->RaiseOpening();
                                                 });

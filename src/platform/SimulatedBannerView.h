@@ -20,7 +20,7 @@ public:
     ~SimulatedBannerView() override;
 
     void LoadAd(const AdRequest& request) override;
-    void Show() override;
+    void Show(engine::World& world) override;
     void Hide() override;
     bool IsVisible() const override { return _visible; }
     void Destroy() override;

@@ -21,11 +21,9 @@ void SimulatedFullScreenAd::Load(std::function<void(std::optional<AdError>)> onD
     });
 }
 
-bool SimulatedFullScreenAd::Show(Events events) {
+bool SimulatedFullScreenAd::Show(engine::World& world, Events events) {
     auto backend = _backend.lock();
-    // The ad network is called without an object: the overlay goes into the running world.
-    engine::World* world = engine::World::TryCurrent();
-    if (!backend || world == nullptr || !_state->TakeForShow()) return false;
+    if (!backend || !_state->TakeForShow()) return false;
     if (backend->DrawPresentFailure(_format)) {
         backend->Post(backend->EventDelay(), [failed = std::move(events.failedToPresent)] {
             if (failed) failed(AdError{AdError::INTERNAL_ERROR, "The ad failed to present"});
@@ -48,7 +46,7 @@ bool SimulatedFullScreenAd::Show(Events events) {
         if (auto live = weakBackend.lock()) live->Post(live->EventDelay(), std::move(event));
     };
     FullScreenAdOverlay::Present(
-        *world,
+        world,
         spec,
         [raise, earned = events.earned] {
             raise([earned] {

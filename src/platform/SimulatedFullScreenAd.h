@@ -12,7 +12,8 @@
 
 namespace engine {
 class Node;
-}
+class World;
+}  // namespace engine
 
 namespace platform {
 
@@ -51,8 +52,8 @@ public:
         });
     }
     bool IsLoaded() const { return _state->IsLoaded(); }
-    // Shows a loaded ad (frame thread); false when there is none.
-    bool Show(Events events);
+    // Shows a loaded ad over the screen of `world` (frame thread); false when there is none.
+    bool Show(engine::World& world, Events events);
     void Destroy() { _state->Destroy(); }
 
 private:

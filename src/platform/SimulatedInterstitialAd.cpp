@@ -9,9 +9,9 @@ void SimulatedInterstitialAd::LoadAd(const AdRequest& /*request*/) {
     _ad.LoadRaising(weak_from_this());
 }
 
-void SimulatedInterstitialAd::Show() {
+void SimulatedInterstitialAd::Show(engine::World& world) {
     auto self = shared_from_this();
-    _ad.Show({[self] { self->OnAdOpening.Raise(); }, nullptr, [self] { self->OnAdClosed.Raise(); }, nullptr});
+    _ad.Show(world, {[self] { self->OnAdOpening.Raise(); }, nullptr, [self] { self->OnAdClosed.Raise(); }, nullptr});
 }
 
 }  // namespace platform

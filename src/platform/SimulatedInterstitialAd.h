@@ -14,7 +14,7 @@ public:
 
     void LoadAd(const AdRequest& request) override;
     bool IsLoaded() const override { return _ad.IsLoaded(); }
-    void Show() override;
+    void Show(engine::World& world) override;
     void Destroy() override { _ad.Destroy(); }
 
 private:

@@ -9,9 +9,9 @@ void SimulatedRewardedAd::LoadAd(const AdRequest& /*request*/) {
     _ad.LoadRaising(weak_from_this());
 }
 
-void SimulatedRewardedAd::Show() {
+void SimulatedRewardedAd::Show(engine::World& world) {
     auto self = shared_from_this();
-    _ad.Show({[self] { self->OnAdOpening.Raise(); }, [self](AdReward reward) { self->OnUserEarnedReward.Raise(reward); },
+    _ad.Show(world, {[self] { self->OnAdOpening.Raise(); }, [self](AdReward reward) { self->OnUserEarnedReward.Raise(reward); },
               [self] { self->OnAdClosed.Raise(); }, nullptr});
 }
 

@@ -18,9 +18,9 @@ void SimulatedRewardedInterstitialAd::Load(
     });
 }
 
-void SimulatedRewardedInterstitialAd::Show(std::function<void(AdReward)> userEarnedReward) {
+void SimulatedRewardedInterstitialAd::Show(engine::World& world, std::function<void(AdReward)> userEarnedReward) {
     auto self = shared_from_this();
-    _ad.Show({[self] { self->OnAdDidPresent.Raise(); }, std::move(userEarnedReward),
+    _ad.Show(world, {[self] { self->OnAdDidPresent.Raise(); }, std::move(userEarnedReward),
               [self] { self->OnAdDidDismiss.Raise(); },
               [self](AdError error) { self->OnAdFailedToPresent.Raise(error); }});
 }

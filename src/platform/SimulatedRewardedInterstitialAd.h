@@ -18,7 +18,7 @@ public:
 
     // `onLoaded` gets this ad, or null and the error text; on a network thread.
     void Load(std::function<void(std::shared_ptr<IRewardedInterstitialAd>, std::string)> onLoaded);
-    void Show(std::function<void(AdReward)> userEarnedReward) override;
+    void Show(engine::World& world, std::function<void(AdReward)> userEarnedReward) override;
     void Destroy() override { _ad.Destroy(); }
 
 private:

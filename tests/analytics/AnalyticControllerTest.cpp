@@ -24,7 +24,7 @@ struct RecordingAnalytics : platform::IAnalyticsService {
 };
 
 struct RecordingSocial : platform::ISocialSdk {
-    void Initialize(std::function<void()> onInitialized) override {
+    void Initialize(platform::FrameThread, std::function<void()> onInitialized) override {
         initialized = true;
         if (onInitialized) onInitialized();
     }

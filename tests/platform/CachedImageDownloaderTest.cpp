@@ -53,7 +53,7 @@ protected:
 
     Loaded Load(const std::string& url, bool useCache) {
         std::optional<Loaded> loaded;
-        _downloader.LoadInto(url, useCache, [&](bool success, platform::SurfacePtr surface) {
+        _downloader.LoadInto(url, useCache, _world.Dispatcher(), [&](bool success, platform::SurfacePtr surface) {
             loaded = Loaded{success, std::move(surface)};
         });
         EXPECT_TRUE(test::PumpUntil([&] { return loaded.has_value(); }));

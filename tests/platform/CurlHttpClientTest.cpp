@@ -75,7 +75,7 @@ TEST_F(CurlHttpClientTest, OnlyHttpAddressesAreFetched) {
 TEST_F(CurlHttpClientTest, AsyncGetReturnsAtOnceAndAnswersOnTheFrameThread) {
     std::optional<platform::HttpResponse> answer;
     std::thread::id answeredOn;
-    _client.GetAsync(_server.Url("/slow"), [&](platform::HttpResponse response) {
+    _client.GetAsync(_server.Url("/slow"), _world.Dispatcher(), [&](platform::HttpResponse response) {
         answer = std::move(response);
         answeredOn = std::this_thread::get_id();
     });
@@ -91,7 +91,7 @@ TEST_F(CurlHttpClientTest, AsyncGetReturnsAtOnceAndAnswersOnTheFrameThread) {
 TEST_F(CurlHttpClientTest, DestroyingTheClientAbortsATransferInFlight) {
     auto client = std::make_unique<platform::CurlHttpClient>();
     std::optional<platform::HttpResponse> answer;
-    client->GetAsync(_server.Url("/slow"), [&](platform::HttpResponse response) { answer = std::move(response); }, 60s);
+    client->GetAsync(_server.Url("/slow"), _world.Dispatcher(), [&](platform::HttpResponse response) { answer = std::move(response); }, 60s);
     while (_server.Requests() == 0) std::this_thread::sleep_for(1ms);
     client.reset();  // returns without the server ever answering
     ASSERT_TRUE(test::PumpUntil([&] { return answer.has_value(); }));

@@ -76,7 +76,7 @@ TEST_F(EventOutletsTest, SocialSdkLogsOnlyOnceInitialisedAndKeepsNoMapApartFromA
     EXPECT_FALSE(social.IsInitialized());
 
     bool initialised = false;
-    social.Initialize([&] { initialised = true; });
+    social.Initialize(_world.Dispatcher(), [&] { initialised = true; });
     EXPECT_FALSE(initialised);
     ASSERT_TRUE(test::PumpUntil([&] { return initialised; }));
     EXPECT_TRUE(social.IsInitialized());

@@ -52,25 +52,25 @@ protected:
         return std::make_unique<platform::LocalRemoteConfigService>(source, _http, _data.Path(), [this] { return _now; });
     }
 
-    static FetchTaskOutcome Fetch(platform::IRemoteConfigService& service, std::chrono::seconds cacheExpiration = 0s) {
+    FetchTaskOutcome Fetch(platform::IRemoteConfigService& service, std::chrono::seconds cacheExpiration = 0s) {
         std::optional<FetchTaskOutcome> outcome;
-        service.FetchAsync(cacheExpiration, [&](FetchTaskOutcome result) { outcome = result; });
+        service.FetchAsync(cacheExpiration, _world.Dispatcher(), [&](FetchTaskOutcome result) { outcome = result; });
         EXPECT_TRUE(test::PumpUntil([&] { return outcome.has_value(); }));
         return outcome.value_or(FetchTaskOutcome::Canceled);
     }
 
-    static bool Activate(platform::IRemoteConfigService& service) {
+    bool Activate(platform::IRemoteConfigService& service) {
         std::optional<bool> activated;
-        service.ActivateAsync([&](bool result) { activated = result; });
+        service.ActivateAsync(_world.Dispatcher(), [&](bool result) { activated = result; });
         EXPECT_TRUE(test::PumpUntil([&] { return activated.has_value(); }));
         return activated.value_or(false);
     }
 
-    static void SetDefaults(platform::IRemoteConfigService& service) {
+    void SetDefaults(platform::IRemoteConfigService& service) {
         bool done = false;
         service.SetDefaultsAsync({{"gem_win_level", 10}, {"enable_gdpr", true}, {"level_order", ""},
                                   {"inter_frequency", std::int64_t{8}}, {"ratio", 0.25}},
-                                 [&] { done = true; });
+                                 _world.Dispatcher(), [&] { done = true; });
         EXPECT_FALSE(done);  // completes on a later frame, never inside the call
         EXPECT_TRUE(test::PumpUntil([&] { return done; }));
     }
@@ -207,8 +207,8 @@ TEST_F(LocalRemoteConfigServiceTest, OfflineDeviceSaysTheNetworkIsUnavailable) {
 TEST_F(LocalRemoteConfigServiceTest, AFetchInFlightIsPendingAndIsCanceledByShutdown) {
     auto service = Service(_server.Url("/slow.json"));
     std::vector<FetchTaskOutcome> outcomes;
-    service->FetchAsync(0s, [&](FetchTaskOutcome outcome) { outcomes.push_back(outcome); });
-    service->FetchAsync(0s, [&](FetchTaskOutcome outcome) { outcomes.push_back(outcome); });
+    service->FetchAsync(0s, _world.Dispatcher(), [&](FetchTaskOutcome outcome) { outcomes.push_back(outcome); });
+    service->FetchAsync(0s, _world.Dispatcher(), [&](FetchTaskOutcome outcome) { outcomes.push_back(outcome); });
     EXPECT_EQ(service->Info().status, LastFetchStatus::Pending);
     while (_server.Requests() == 0) std::this_thread::sleep_for(1ms);
     std::thread releaser([this] {

@@ -167,7 +167,7 @@ TEST_F(SimulatedAdNetworkTest, TheSameSeedGivesTheSameOutcomesAndEventsComeFromT
 
     std::atomic<bool> initialised{false};
     std::thread::id initThread;
-    first.Initialize([&] {
+    first.Initialize(world.Dispatcher(), [&] {
         initThread = std::this_thread::get_id();
         initialised = true;
     });
@@ -229,7 +229,7 @@ TEST_F(AdOverlayTest, AnInterstitialOffersItsCloseButtonOnlyAfterItsWait) {
     Watch(*ad, report);
     ad->LoadAd({});
     ASSERT_TRUE(test::PumpUntil([&] { return ad->IsLoaded(); }));
-    ad->Show();
+    ad->Show(world);
     EXPECT_FALSE(ad->IsLoaded()) << "an ad shows once";
     // The network's threads raise the events: "opening" is out before the close can be pressed.
     ASSERT_TRUE(test::PumpUntil([&] { return report.Has("opening"); }));
@@ -260,7 +260,7 @@ TEST_F(AdOverlayTest, ARewardedVideoRewardsAtTheEndOfItsCountdownAndNotWhenClose
         ad->OnUserEarnedReward += [&report](const platform::AdReward&) { report.Add("earned"); };
         ad->LoadAd({});
         ASSERT_TRUE(test::PumpUntil([&] { return ad->IsLoaded(); }));
-        ad->Show();
+        ad->Show(world);
         ASSERT_NE(Overlay(), nullptr);
         EXPECT_TRUE(Overlay()->IsCloseShown()) << "a rewarded ad can be closed at any time";
         Frames(watchToTheEnd ? 66 : 30);
@@ -288,7 +288,7 @@ TEST_F(AdOverlayTest, HeadlessAdsCloseThemselvesAfterTheirTime) {
     ad->OnUserEarnedReward += [&report](const platform::AdReward&) { report.Add("earned"); };
     ad->LoadAd({});
     ASSERT_TRUE(test::PumpUntil([&] { return ad->IsLoaded(); }));
-    ad->Show();
+    ad->Show(world);
     Frames(60);
     ASSERT_NE(Overlay(), nullptr) << "still playing";
     Frames(20);

@@ -27,9 +27,9 @@ protected:
         engine::Log::ClearRecent();
     }
 
-    static DependencyStatus Check(platform::IServicesDependencyCheck& check) {
+    DependencyStatus Check(platform::IServicesDependencyCheck& check) {
         std::optional<DependencyStatus> status;
-        check.CheckAndFixDependenciesAsync([&](DependencyStatus result) { status = result; });
+        check.CheckAndFixDependenciesAsync(_world.Dispatcher(), [&](DependencyStatus result) { status = result; });
         EXPECT_FALSE(status.has_value());
         EXPECT_TRUE(test::PumpUntil([&] { return status.has_value(); }));
         return status.value_or(DependencyStatus::UnavailableOther);
@@ -59,7 +59,7 @@ TEST_F(StartupServicesTest, PushTokenIsStableAcrossStartsAndTheMessageArrivesOnc
     std::vector<platform::PushMessage> messages;
     {
         platform::LocalPushMessaging push(_data.Path(), std::string("Come back for today's puzzle"));
-        push.Subscribe([&](const std::string& token) { tokens.push_back(token); },
+        push.Subscribe(_world.Dispatcher(), [&](const std::string& token) { tokens.push_back(token); },
                        [&](const platform::PushMessage& message) { messages.push_back(message); });
         ASSERT_TRUE(test::PumpUntil([&] { return !tokens.empty() && !messages.empty(); }));
         EXPECT_EQ(messages[0].body, "Come back for today's puzzle");
@@ -69,7 +69,7 @@ TEST_F(StartupServicesTest, PushTokenIsStableAcrossStartsAndTheMessageArrivesOnc
         // A later subscriber gets the token, not the message again.
         std::vector<std::string> laterTokens;
         int laterMessages = 0;
-        push.Subscribe([&](const std::string& token) { laterTokens.push_back(token); },
+        push.Subscribe(_world.Dispatcher(), [&](const std::string& token) { laterTokens.push_back(token); },
                        [&](const platform::PushMessage&) { ++laterMessages; });
         ASSERT_TRUE(test::PumpUntil([&] { return !laterTokens.empty(); }));
         test::PumpUntil([] { return false; }, 20ms);
@@ -81,7 +81,7 @@ TEST_F(StartupServicesTest, PushTokenIsStableAcrossStartsAndTheMessageArrivesOnc
     platform::LocalPushMessaging push(_data.Path(), std::nullopt);
     std::vector<std::string> restartTokens;
     int restartMessages = 0;
-    const auto id = push.Subscribe([&](const std::string& token) { restartTokens.push_back(token); },
+    const auto id = push.Subscribe(_world.Dispatcher(), [&](const std::string& token) { restartTokens.push_back(token); },
                                    [&](const platform::PushMessage&) { ++restartMessages; });
     ASSERT_TRUE(test::PumpUntil([&] { return !restartTokens.empty(); }));
     EXPECT_EQ(restartTokens[0], tokens[0]);
@@ -93,7 +93,7 @@ TEST_F(StartupServicesTest, AMessageWaitsForTheFirstSubscriber) {
     platform::LocalPushMessaging push(_data.Path(), std::string("hello"));
     test::PumpUntil([] { return false; }, 50ms);  // registration finishes with nobody listening
     std::vector<std::string> bodies;
-    push.Subscribe({}, [&](const platform::PushMessage& message) { bodies.push_back(message.body); });
+    push.Subscribe(_world.Dispatcher(), {}, [&](const platform::PushMessage& message) { bodies.push_back(message.body); });
     ASSERT_TRUE(test::PumpUntil([&] { return !bodies.empty(); }));
     EXPECT_EQ(bodies, std::vector<std::string>{"hello"});
 }
@@ -117,11 +117,11 @@ TEST_F(StartupServicesTest, TheInstalledLocalServicesRunEndToEnd) {
     platform::PlatformServices& services = platform::Platform::Services();
 
     std::optional<DependencyStatus> status;
-    services.dependencyCheck->CheckAndFixDependenciesAsync([&](DependencyStatus result) { status = result; });
+    services.dependencyCheck->CheckAndFixDependenciesAsync(_world.Dispatcher(), [&](DependencyStatus result) { status = result; });
     std::optional<platform::FetchTaskOutcome> fetched;
-    services.remoteConfig->FetchAsync(0s, [&](platform::FetchTaskOutcome outcome) { fetched = outcome; });
+    services.remoteConfig->FetchAsync(0s, _world.Dispatcher(), [&](platform::FetchTaskOutcome outcome) { fetched = outcome; });
     std::string body;
-    services.pushMessaging->Subscribe({}, [&](const platform::PushMessage& message) { body = message.body; });
+    services.pushMessaging->Subscribe(_world.Dispatcher(), {}, [&](const platform::PushMessage& message) { body = message.body; });
     ASSERT_TRUE(test::PumpUntil([&] { return status && fetched && !body.empty(); }));
     EXPECT_EQ(*status, DependencyStatus::Available);
     EXPECT_EQ(*fetched, platform::FetchTaskOutcome::Failed);  // no source: offline
@@ -144,7 +144,7 @@ TEST_F(StartupServicesTest, ShutdownDoesNotWaitForARemoteSourceThatNeverAnswers)
     platform::PlatformOptions options;
     options.remoteConfigSource = server.Url("/config");
     platform::Platform::Install(platform::PlatformServices::CreateLocal(options));
-    platform::Platform::Services().remoteConfig->FetchAsync(0s, [](platform::FetchTaskOutcome) {});
+    platform::Platform::Services().remoteConfig->FetchAsync(0s, _world.Dispatcher(), [](platform::FetchTaskOutcome) {});
     while (server.Requests() == 0) std::this_thread::sleep_for(1ms);
 
     const auto start = std::chrono::steady_clock::now();

@@ -68,9 +68,9 @@ HttpResponse FetchHttpClient::Get(const std::string& url, std::chrono::milliseco
     return response;
 }
 
-void FetchHttpClient::GetAsync(const std::string& url, std::function<void(HttpResponse)> onDone,
+void FetchHttpClient::GetAsync(const std::string& url, FrameThread frameThread, std::function<void(HttpResponse)> onDone,
                                std::chrono::milliseconds timeout) {
-    PostHttpGet(_pool, *this, url, std::move(onDone), timeout);
+    PostHttpGet(_pool, *this, url, std::move(frameThread), std::move(onDone), timeout);
 }
 
 }  // namespace platform
