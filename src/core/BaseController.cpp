@@ -14,11 +14,15 @@ engine::Ref<MainController>& CachedMainController() {
 
 }  // namespace
 
+// The hub is reached from code with no object of its own, so this is the one lookup of the
+// current world outside the entry point. The cache answers only for the world it was found in:
+// with several worlds alive (tests, tools) an older world's hub is never handed to a newer one.
 MainController* BaseController::MainController() {
     auto& cached = CachedMainController();
-    if (cached && !cached->IsDestroyPending()) return cached.Get();
     engine::World* world = engine::World::TryCurrent();
-    cached = world != nullptr ? world->FindObjectOfType<::MainController>(true) : nullptr;
+    if (world == nullptr) return nullptr;
+    if (cached && !cached->IsDestroyPending() && cached->GetWorld() == world) return cached.Get();
+    cached = world->FindObjectOfType<::MainController>(true);
     return cached.Get();
 }
 

@@ -20,8 +20,9 @@ class Sprite;
 // Base of every controller: the way to the hub, a destroyed flag and small shared utilities.
 class BaseController : public engine::Component {
 public:
-    // The single main controller, looked up in the loaded scenes and cached; looked up again
-    // whenever the cached one is gone. Null while there is none.
+    // The single main controller of the current world, looked up in its loaded scenes and
+    // cached; looked up again whenever the cached one is gone or belongs to another world. Null
+    // while there is none.
     static ::MainController* MainController();
 
     bool IsDestroyed = false;
