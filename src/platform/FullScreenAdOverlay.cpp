@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Node.h"
-#include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -122,7 +122,7 @@ bool FullScreenAdOverlay::IsCloseShown() const { return _spec.isRewarded || _ela
 
 void FullScreenAdOverlay::Update() {
     if (_closed) return;
-    _elapsed += engine::Time::DeltaTime();
+    if (engine::World* world = GetWorld()) _elapsed += world->DeltaTime();
     if (_spec.isRewarded && !_rewardGranted && _elapsed >= _spec.rewardSeconds) {
         _rewardGranted = true;
         if (_onRewardEarned) _onRewardEarned();

@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Camera.h"
@@ -124,7 +123,7 @@ void DrawDetector::OnBeginDrag(engine::PointerEventData& eventData) {
 void DrawDetector::OnDrag(engine::PointerEventData& eventData) {
     if (!Accepts()) return;
     if (drawEffect) {
-        _currentTime += engine::Time::DeltaTime();
+        if (const engine::World* world = GetWorld()) _currentTime += world->DeltaTime();
         if (_currentTime - _lastEffectTime > effectDelay) {
             SpawnEffect(eventData.position);
             _lastEffectTime = _currentTime;

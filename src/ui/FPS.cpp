@@ -6,7 +6,7 @@
 #include "engine/FrameSettings.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -30,7 +30,8 @@ std::string FPS::FormatFps(float deltaTime) {
 void FPS::Update() {
     engine::Text* meter = FpsMeter.Get();
     if (meter != nullptr) meter->GetNode().SetActive(true);
-    _deltaTime += (engine::Time::DeltaTime() - _deltaTime) * SMOOTHING;
+    const engine::World* world = GetWorld();
+    if (world != nullptr) _deltaTime += (world->DeltaTime() - _deltaTime) * SMOOTHING;
     if (meter != nullptr) meter->SetText(FormatFps(_deltaTime));
 }
 

@@ -1,10 +1,11 @@
 #include "ui/RotateLoop.h"
 
 #include "engine/Node.h"
-#include "engine/Time.h"
+#include "engine/World.h"
 
 void RotateLoop::Start() { rectComponent = &Transform(); }
 
 void RotateLoop::Update() {
-    if (rectComponent != nullptr) rectComponent->RotateZ(rotateSpeed * engine::Time::DeltaTime());
+    const engine::World* world = GetWorld();
+    if (rectComponent != nullptr && world != nullptr) rectComponent->RotateZ(rotateSpeed * world->DeltaTime());
 }
