@@ -64,8 +64,8 @@ void LocalPushMessaging::OnRegistered(const std::shared_ptr<State>& state, const
         for (const auto& [id, subscription] : state->subscriptions) subscribers.emplace_back(id, subscription.frameThread);
     }
     for (const auto& [id, frameThread] : subscribers) {
-        frameThread->Enqueue([weak = std::weak_ptr<State>(state), id] {
-            if (auto alive = weak.lock()) DeliverToken(alive, id);
+        frameThread->Enqueue([weak = std::weak_ptr<State>(state), subscription = id] {
+            if (auto alive = weak.lock()) DeliverToken(alive, subscription);
         });
     }
 }
@@ -112,8 +112,8 @@ void LocalPushMessaging::DeliverHeldMessages(const std::shared_ptr<State>& state
             DeliverMessages(state, id, messages);
             continue;
         }
-        frameThread->Enqueue([weak = std::weak_ptr<State>(state), id, messages] {
-            if (auto alive = weak.lock()) DeliverMessages(alive, id, messages);
+        frameThread->Enqueue([weak = std::weak_ptr<State>(state), subscription = id, messages] {
+            if (auto alive = weak.lock()) DeliverMessages(alive, subscription, messages);
         });
     }
 }
