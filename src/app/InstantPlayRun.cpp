@@ -5,15 +5,14 @@
 
 #include "app/InstantPlayDriver.h"
 #include "app/SingleSceneRun.h"
-#include "engine/Application.h"
 #include "scenes/InstantPlayScene.h"
 
 namespace app {
 
 std::optional<int> PrepareInstantPlay(GameOptions& options) {
-    const bool unwatched = (options.headless || !engine::Application::DisplayAvailable()) && options.screenshot.empty() &&
-                           options.frames == 0 && options.seconds == 0;
-    if (unwatched) options.autoplay.enabled = true;
+    if (Unwatched(options) && options.screenshot.empty() && options.frames == 0 && options.seconds == 0) {
+        options.autoplay.enabled = true;
+    }
     if (options.autoplay.enabled) {
         options.solved = true;
         if (options.autoplay.fast) options.headless = true;

@@ -8,7 +8,6 @@
 #include "app/PopupAtStart.h"
 #include "app/RunSetup.h"
 #include "core/ConfigDebug.h"
-#include "engine/Application.h"
 #include "engine/Paths.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
@@ -27,11 +26,9 @@ platform::PlatformOptions ToPlatformOptions(const GameOptions& options) {
     return platformOptions;
 }
 
-// Ads close themselves when nobody is there to close them.
-bool Unattended(const GameOptions& options) { return options.headless || !engine::Application::DisplayAvailable(); }
-
 // The game's scenes with the platform services, from the boot scene on; false when the ad
-// settings cannot be used or the popup asked for at start does not exist.
+// settings cannot be used or the popup asked for at start does not exist. Ads close themselves
+// when nobody is there to close them (`unattended`).
 bool StartGame(engine::World& world, const GameOptions& options, bool unattended) {
     if (options.debugConsole) ConfigDebug::DisableAllDebugForBuild = false;
     SetLevelDebugUi(options.debugUi);
@@ -53,7 +50,7 @@ int PlayByItself(const GameOptions& options, RunSetup& setup, const AutoplayOpti
 }  // namespace
 
 int RunGameScenes(const GameOptions& options, RunSetup& setup) {
-    if (!StartGame(setup.GetWorld(), options, Unattended(options))) return 2;
+    if (!StartGame(setup.GetWorld(), options, Unwatched(options))) return 2;
     const int exitCode = setup.App().Run();
     // Join the services' threads and flush their outlets while the world still exists.
     platform::Platform::Uninstall();
@@ -75,7 +72,7 @@ int RunDemo(const GameOptions& options, RunSetup& setup) {
 
 int RunAdPreview(const GameOptions& options, RunSetup& setup) {
     platform::PlatformOptions platformOptions = ToPlatformOptions(options);
-    if (!ApplyAdOptions(options, Unattended(options), platformOptions) ||
+    if (!ApplyAdOptions(options, Unwatched(options), platformOptions) ||
         !StartAdPreview(setup.GetWorld(), options.adPreview, platformOptions)) {
         return 2;
     }

@@ -80,8 +80,7 @@ std::optional<int> StartDemo(GameOptions& options) {
 
 // The game with nobody to watch it and nothing to stop it: it would run forever unseen.
 bool NobodyWatchesTheGame(const GameOptions& options) {
-    const bool headless = options.headless || !engine::Application::DisplayAvailable();
-    return headless && !options.uiGallery && options.story.empty() && options.adPreview.empty() && !options.autoplay.enabled &&
+    return Unwatched(options) && !options.uiGallery && options.story.empty() && options.adPreview.empty() && !options.autoplay.enabled &&
            options.frames == 0 && options.seconds == 0;
 }
 
