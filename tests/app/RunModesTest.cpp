@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <map>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,7 @@ struct ModeCase {
     const char* arguments;
     const char* mode;
 };
+void PrintTo(const ModeCase& given, std::ostream* out) { *out << given.arguments; }
 
 // Which mode a command line runs, above all where it names more than one. --headless makes the
 // choice independent of the machine's display.
@@ -45,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ModeCase{"--headless --frames 10", "game"},
                     ModeCase{"--headless --seconds 1.5", "game"},
                     ModeCase{"--frames 10 --now 2026-12-22T10:00:00", "game"},
+                    // Nobody watches, but each of these stops by itself or is there to be looked at.
+                    ModeCase{"--headless --ui-gallery", "ui gallery"},
+                    ModeCase{"--headless --story film", "story preview"},
                     ModeCase{"--headless --ui-gallery --story film --ad-preview banner", "ui gallery"},
                     ModeCase{"--headless --story cover --ad-preview banner", "story preview"},
                     ModeCase{"--headless --ad-preview rewarded", "ad preview"}));
@@ -54,6 +59,7 @@ struct WindowCase {
     bool headless;
     long long frames;
 };
+void PrintTo(const WindowCase& given, std::ostream* out) { *out << given.arguments; }
 
 // The application each mode asks for: a picture of one scene comes from the offscreen surface,
 // the fast autoplay draws no window, the gallery stops by itself.
@@ -89,6 +95,7 @@ struct PrepareCase {
     bool solved;
     bool headless;
 };
+void PrintTo(const PrepareCase& given, std::ostream* out) { *out << given.arguments; }
 
 // Without a display and without limits the short build plays itself to its end card; asked to
 // play fast it needs no window.
