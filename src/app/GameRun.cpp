@@ -14,6 +14,7 @@
 #include "app/StoryPreview.h"
 #include "app/UiGallery.h"
 #include "core/ConfigDebug.h"
+#include "core/PlayerSession.h"
 #include "engine/Application.h"
 #include "engine/DataDirectory.h"
 #include "engine/DataDirectoryLock.h"
@@ -106,12 +107,12 @@ int RunGame(const GameOptions& options) {
     const std::filesystem::path dataDir = engine::Paths::DataDir();
     std::optional<engine::DataDirectoryLock> owner;
     if (auto refused = ClaimDataFolder(dataDir, KeepsPlayerData(options), owner)) return *refused;
+    // Made after the folder is claimed and ended before it is let go: everything stored reaches
+    // the disk while the folder is still this process's.
+    PlayerSession session({dataDir});
     engine::Log::OpenFile(dataDir / "sketchfill.log");
     if (options.verbose) engine::Log::SetTerminalLevel(engine::LogLevel::Debug);
-    const int exitCode = RunMode(options);
-    // Everything stored reaches the disk while the folder is still this process's.
-    engine::PlayerPrefs::Reset();
-    return exitCode;
+    return RunMode(options);
 }
 
 namespace {
