@@ -5,11 +5,11 @@
 
 #include "app/OptionChecks.h"
 #include "app/RunModes.h"
+#include "core/PlayerSession.h"
 #include "engine/DataDirectory.h"
 #include "engine/DataDirectoryLock.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
-#include "engine/PlayerPrefs.h"
 
 namespace app {
 namespace {
@@ -55,12 +55,12 @@ int RunGame(const GameOptions& options) {
     const std::filesystem::path dataDir = engine::Paths::DataDir();
     std::optional<engine::DataDirectoryLock> owner;
     if (auto refused = ClaimDataFolder(dataDir, ChooseRunMode(options).keepsPlayerData, owner)) return *refused;
+    // Made after the folder is claimed and ended before it is let go: everything stored reaches
+    // the disk while the folder is still this process's.
+    PlayerSession session({dataDir});
     engine::Log::OpenFile(dataDir / "sketchfill.log");
     if (options.verbose) engine::Log::SetTerminalLevel(engine::LogLevel::Debug);
-    const int exitCode = RunChosenMode(options);
-    // Everything stored reaches the disk while the folder is still this process's.
-    engine::PlayerPrefs::Reset();
-    return exitCode;
+    return RunChosenMode(options);
 }
 
 }  // namespace app
