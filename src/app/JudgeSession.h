@@ -22,6 +22,7 @@ public:
     JudgeSession& operator=(const JudgeSession&) = delete;
 
     engine::World& GetWorld() { return _world; }
+    const engine::EventSystem& Events() const { return _events; }
 
 private:
     engine::World _world;

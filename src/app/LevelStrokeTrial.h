@@ -22,7 +22,7 @@ namespace app {
 //
 // Two ways to judge: by dragging the stroke through the real event system onto the level's drawing
 // surface (what a player does), and directly: the level's own recogniser and judge given the very
-// stroke the surface would hold after that drag (LevelProbe::SurfaceStroke), without routing a
+// stroke the surface would hold after that drag (LevelProbe.SurfaceStroke), without routing a
 // hundred pointer events through the scene. Both give the same verdict; the direct one costs a
 // recognition instead of a drag. Strokes whose stored score against every own pattern
 // (StrokeScores, before the drag's threshold trims their start) lies more than SCREEN_MARGIN

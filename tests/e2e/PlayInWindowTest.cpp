@@ -45,7 +45,7 @@ std::string WindowPoint(engine::Vector2 canvas) {
 std::vector<engine::Vector2> LevelOneAnswer() {
     engine::Paths::SetAssetRoot(std::filesystem::path(SKETCHFILL_SOURCE_DIR) / "assets");
     engine::World world;
-    RegisterLevelScenes();
+    RegisterLevelScenes(world);
     LevelProbe probe(world);
     if (!probe.Load("Level1")) return {};
     return LevelProbe::Densify(probe.HintStroke(), 12);
