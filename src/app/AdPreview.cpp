@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
+#include "levels/LevelSceneManager.h"
 #include "platform/IAdNetwork.h"
 #include "platform/PlatformServices.h"
 #include "scenes/GameScenes.h"
@@ -117,6 +118,11 @@ bool StartAdPreview(engine::World& world, const std::string& kind, platform::Pla
     platform::Platform::Install(platform::PlatformServices::CreateLocal(options));
     world.Scenes().Register(AD_PREVIEW_SCENE, [parsed](engine::Scene& scene) {
         BuildGameScene(scene);
+        // The ad shows over the title card: no level is loaded under it (the preview registers no
+        // level scenes, and the level flow would walk the whole order looking for one).
+        if (engine::Node* flow = scene.Find("LevelSceneManager")) {
+            if (auto* manager = flow->GetComponent<LevelSceneManager>()) manager->SetEnabled(false);
+        }
         scene.CreateRoot("AdPreview").AddComponent<AdPreviewDriver>().kind = parsed;
     });
     world.Scenes().Load(AD_PREVIEW_SCENE);

@@ -94,6 +94,17 @@ TEST(GameBinaryTest, AFrameOrTimeLimitEndsTheRunInEveryMode) {
     }
 }
 
+// The ad preview shows its ad over the title card, with no level under it: nothing in it looks for
+// a level scene (it registers none), so the log holds no error.
+TEST(GameBinaryTest, AnAdPreviewLogsNoError) {
+    test::TempDir dir;
+    const auto data = dir.Path() / "data";
+    const auto [code, errors] =
+        RunBinaryCapturing("--headless --ad-preview interstitial --seconds 1 --data-dir " + data.string(), dir.Path() / "err.txt");
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(errors.find("[error]"), std::string::npos) << errors;
+}
+
 // What a player sees on a terminal that is not one (a pipe, a file): info and above without
 // markup, no error for what is only the default (no configuration source, no sound card), and the
 // audio library's own lines kept off it; --verbose adds the debug lines, and the log file keeps
