@@ -58,7 +58,19 @@ std::vector<std::shared_ptr<GesturePattern>> MixedLibrary() {
     };
 }
 
-class RandomEquivalence : public QuietLog, public ::testing::WithParamInterface<unsigned> {};
+// The searches compared here run on one thread: the thread sanitizer has nothing to look at in
+// them, and they are its build's longest tests by far. The plain and address builds run them.
+class SearchEquivalence : public QuietLog {
+protected:
+    void SetUp() override {
+        QuietLog::SetUp();
+#if defined(__SANITIZE_THREAD__)
+        GTEST_SKIP() << "one-thread search: checked in the plain and address-sanitizer builds";
+#endif
+    }
+};
+
+class RandomEquivalence : public SearchEquivalence, public ::testing::WithParamInterface<unsigned> {};
 
 TEST_P(RandomEquivalence, FastEqualsLiteralOnRandomStrokes) {
     LiteralRecognizer literal;
@@ -124,7 +136,7 @@ std::filesystem::path SharedStrokeFolder() {
     return std::filesystem::path(SKETCHFILL_SOURCE_DIR) / ".." / "shared" / "data" / "unistroke";
 }
 
-class PeopleEquivalence : public QuietLog, public ::testing::WithParamInterface<int> {};
+class PeopleEquivalence : public SearchEquivalence, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PeopleEquivalence, FastEqualsLiteralOnStrokesDrawnByPeople) {
     const std::filesystem::path file = SharedStrokeFolder() / ("s0" + std::to_string(GetParam()) + ".json");
