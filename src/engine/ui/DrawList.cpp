@@ -79,6 +79,25 @@ bool DrawList::SameMesh(std::size_t index, const DrawList& other, std::size_t ot
            SameRange(_indices, other._indices, a.firstIndex, b.firstIndex, a.indexCount);
 }
 
+std::uint64_t DrawList::MeshDigest(std::size_t index) const {
+    const Command& c = _commands[index];
+    // FNV-1a over what SameMesh compares.
+    std::uint64_t digest = 1469598103934665603ULL;
+    auto mix = [&digest](const void* data, std::size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < bytes; ++i) digest = (digest ^ p[i]) * 1099511628211ULL;
+    };
+    mix(&c.textureId, sizeof(c.textureId));
+    mix(&c.textureVersion, sizeof(c.textureVersion));
+    mix(&c.clipped, sizeof(c.clipped));
+    if (c.clipped) mix(&c.clip, sizeof(c.clip));
+    mix(_xy.data() + c.firstVertex * 2, c.vertexCount * 2 * sizeof(float));
+    mix(_uv.data() + c.firstVertex * 2, c.vertexCount * 2 * sizeof(float));
+    mix(_colors.data() + c.firstVertex, c.vertexCount * sizeof(std::uint32_t));
+    mix(_indices.data() + c.firstIndex, c.indexCount * sizeof(int));
+    return digest;
+}
+
 std::size_t DrawList::CommonPrefix(const DrawList& other) const {
     const std::size_t count = std::min(_commands.size(), other._commands.size());
     std::size_t i = 0;

@@ -26,6 +26,8 @@ public:
     std::size_t CommonPrefix(const DrawList& other) const;
     // Whether mesh `index` is mesh `otherIndex` of `other` (same texture version, clip and data).
     bool SameMesh(std::size_t index, const DrawList& other, std::size_t otherIndex) const;
+    // A digest of mesh `index` (texture version, clip and data): equal meshes have equal digests.
+    std::uint64_t MeshDigest(std::size_t index) const;
     // Appends the first `count` meshes of `other`.
     void AppendPrefix(const DrawList& other, std::size_t count) { AppendRange(other, 0, count); }
     // Appends meshes `first` up to (not including) `last` of `other`.

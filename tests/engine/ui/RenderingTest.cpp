@@ -135,7 +135,8 @@ TEST_F(Rendering, FramesDrawnOverHeldLayersEqualFramesDrawnAfresh) {
 // The target keeps the frame it shows, so a frame is drawn again only where it differs from
 // it: what is redrawn must still give the picture a renderer drawing everything afresh makes,
 // with stretched and turned pictures cut by the changed part, moving and vanishing meshes, and
-// a held layer swapped for another; and a change in a corner must not redraw the screen.
+// a held layer swapped for another; and a change in a corner must not redraw the screen, nor
+// must changes under and over a full-screen veil that holds still.
 TEST_F(Rendering, FramesRedrawnWhereTheyChangedEqualFramesDrawnAfresh) {
     auto stripes = engine::Texture::Create(2, 2);
     FillTexture(*stripes, 255, 0, 0);
@@ -151,7 +152,8 @@ TEST_F(Rendering, FramesRedrawnWhereTheyChangedEqualFramesDrawnAfresh) {
     auto& mover = Fill("mover", {50, 1300, 100, 100}, Color{1, 1, 1, 1});
     ui.Box("stretched", {300, 1200, 333, 333}).AddComponent<engine::RawImage>().SetTexture(other);
     auto& turned = Fill("turned", {700, 1500, 200, 200}, Color{1, 0, 1, 0.8f});
-    Fill("top", {0, 1800, 1080, 120}, Color{1, 1, 0, 0.5f});
+    Fill("veil", {0, 0, 1080, 1920}, Color{0, 0, 0, 0.2f});
+    auto& top = Fill("top", {0, 1800, 1080, 120}, Color{1, 1, 0, 0.5f});
     test::OffscreenTarget fresh(108, 192);
     const std::int64_t screen = 108 * 192;
 
@@ -170,6 +172,12 @@ TEST_F(Rendering, FramesRedrawnWhereTheyChangedEqualFramesDrawnAfresh) {
         {"it shows again", [&] { mover.GetNode().SetActive(true); }, false},
         {"it moves on", [&] { mover.GetNode().Transform().anchoredPosition.x += 30; }, false},
         {"and on", [&] { mover.GetNode().Transform().anchoredPosition.x += 30; }, false},
+        {"a mesh and the top change, the veil between them holds",
+         [&] {
+             mover.GetNode().Transform().anchoredPosition.x -= 60;
+             top.SetColor(Color{0, 1, 1, 0.5f});
+         },
+         false},
         {"the held picture is swapped", [&] { picture.SetTexture(other); }, false},
         {"the mesh moves after the swap", [&] { mover.GetNode().Transform().anchoredPosition.y -= 600; }, false},
         {"the back changes", [&] { FillTexture(*stripes, 0, 255, 255); }, true},
