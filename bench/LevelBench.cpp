@@ -19,7 +19,7 @@ namespace {
 struct LevelWorld {
     LevelWorld() {
         engine::Log::SetEchoToStderr(false);
-        RegisterLevelScenes();
+        RegisterLevelScenes(world);
     }
     engine::World world;
     engine::EventSystem events{world};

@@ -103,7 +103,7 @@ public:
         DataManager::ResetInstance();
         world = std::make_unique<engine::World>();
         platform::Platform::Install(platform::PlatformServices::CreateLocal({}));
-        RegisterGameSceneBuilders();
+        RegisterGameSceneBuilders(*world);
         engine::SceneManager::LoadScene("Boot");
         ok = StepUntilPlaying();
     }

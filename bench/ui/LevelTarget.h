@@ -16,7 +16,7 @@
 struct LevelTarget {
     LevelTarget(int width, int height) {
         engine::Log::SetEchoToStderr(false);
-        RegisterLevelScenes();
+        RegisterLevelScenes(world);
         surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
         renderer = std::make_unique<engine::Renderer>(sdl);

@@ -6,7 +6,8 @@
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
+#include "engine/World.h"
 #include "platform/IAdNetwork.h"
 #include "platform/PlatformServices.h"
 #include "scenes/GameScenes.h"
@@ -91,7 +92,7 @@ private:
 
 }  // namespace
 
-bool StartAdPreview(const std::string& kind, platform::PlatformOptions options) {
+bool StartAdPreview(engine::World& world, const std::string& kind, platform::PlatformOptions options) {
     PreviewKind parsed;
     if (kind == "interstitial") {
         parsed = PreviewKind::Interstitial;
@@ -114,11 +115,11 @@ bool StartAdPreview(const std::string& kind, platform::PlatformOptions options) 
     options.adNetwork = settings;
     options.offline = false;
     platform::Platform::Install(platform::PlatformServices::CreateLocal(options));
-    engine::SceneManager::Register(AD_PREVIEW_SCENE, [parsed](engine::Scene& scene) {
+    world.Scenes().Register(AD_PREVIEW_SCENE, [parsed](engine::Scene& scene) {
         BuildGameScene(scene);
         scene.CreateRoot("AdPreview").AddComponent<AdPreviewDriver>().kind = parsed;
     });
-    engine::SceneManager::LoadScene(AD_PREVIEW_SCENE);
+    world.Scenes().Load(AD_PREVIEW_SCENE);
     return true;
 }
 

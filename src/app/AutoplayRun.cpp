@@ -9,6 +9,7 @@
 
 #include "app/AutoplayDriver.h"
 #include "app/AutoplayReport.h"
+#include "app/RunSetup.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/RunClock.h"
@@ -59,8 +60,9 @@ private:
 
 }  // namespace
 
-int RunAutoplay(engine::Application& application, const AutoplayOptions& options, const std::string& screenshot) {
-    engine::World& world = application.GetWorld();
+int RunAutoplay(RunSetup& setup, const AutoplayOptions& options, const std::string& screenshot) {
+    engine::Application& application = setup.App();
+    engine::World& world = setup.GetWorld();
     AutoplayReport report;
     FrameLogicClock logicClock(world, report);
     AutoplayDriver::Settings settings;
@@ -95,9 +97,7 @@ int RunAutoplay(engine::Application& application, const AutoplayOptions& options
         }
         driver.reset();
     } else {
-        engine::UiRuntime ui(world, application.Renderer(), application.Width(), application.Height());
-        application.AddEventHandler([&ui](const SDL_Event& event) { ui.HandleSdlEvent(event); });
-        application.AddResizeHandler([&ui](int width, int height) { ui.Resize(width, height); });
+        engine::UiRuntime& ui = setup.Ui();
         // After the UI's own render hook: the frame has just been drawn.
         int renderClock = world.AddHook(engine::FramePhase::Render,
                                         [&] { report.AddFrameRender(ui.GetRenderer().LastDrawMilliseconds()); });

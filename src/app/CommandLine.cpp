@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/OptionChecks.h"
+#include "engine/Application.h"
 
 namespace app {
 
@@ -39,5 +40,7 @@ void AddGameOptions(CLI::App& cli, GameOptions& options) {
     cli.add_option("--story", options.story, "Play one intro story form alone (manga, film) or show the start-up cover")
         ->check(CLI::IsMember({"manga", "film", "cover"}));
 }
+
+bool Unwatched(const GameOptions& options) { return options.headless || !engine::Application::DisplayAvailable(); }
 
 }  // namespace app

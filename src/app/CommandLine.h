@@ -43,4 +43,8 @@ struct GameOptions {
 
 void AddGameOptions(CLI::App& cli, GameOptions& options);
 
+// True when nobody can watch the run: it was asked to be headless, or there is no display to open
+// a window on.
+bool Unwatched(const GameOptions& options);
+
 }  // namespace app

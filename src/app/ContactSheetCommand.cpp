@@ -117,7 +117,7 @@ int DrawCells(const std::vector<std::string>& levels, int first, int stride, boo
         engine::Renderer renderer(thumbSdl);
         renderer.SetScreenFormat(thumb->format->format);
         SetLevelDebugUi(false);
-        RegisterLevelScenes();
+        RegisterLevelScenes(world);
         for (int i = first; i < static_cast<int>(levels.size()); i += stride) {
             const std::string& name = levels[static_cast<std::size_t>(i)];
             engine::Screen::SetSize(WINDOW_WIDTH, WINDOW_HEIGHT);

@@ -5,23 +5,24 @@
 
 #include "app/InstantPlayDriver.h"
 #include "app/SingleSceneRun.h"
-#include "engine/Application.h"
 #include "scenes/InstantPlayScene.h"
 
 namespace app {
 
-int RunInstantPlay(const GameOptions& given) {
-    GameOptions options = given;
-    // The game's autoplay drives this scene to its end card too; its own driver knows the HUD
-    // and the level flow, which this scene has not.
-    // Without a display and without limits the build plays itself, as the game does.
-    const bool unwatched = (options.headless || !engine::Application::DisplayAvailable()) && options.screenshot.empty() &&
-                           options.frames == 0 && options.seconds == 0;
-    if (unwatched) options.autoplay.enabled = true;
+std::optional<int> PrepareInstantPlay(GameOptions& options) {
+    if (Unwatched(options) && options.screenshot.empty() && options.frames == 0 && options.seconds == 0) {
+        options.autoplay.enabled = true;
+    }
     if (options.autoplay.enabled) {
         options.solved = true;
         if (options.autoplay.fast) options.headless = true;
     }
+    return std::nullopt;
+}
+
+int RunInstantPlay(const GameOptions& options, RunSetup& setup) {
+    // --autoplay drives this scene to its end card too, with the scene's own driver: the game's
+    // driver knows the HUD and the level flow, which this scene has not.
     SingleScenePlay play;
     auto driver = std::make_shared<std::unique_ptr<InstantPlayDriver>>();
     if (options.solved) {
@@ -40,7 +41,8 @@ int RunInstantPlay(const GameOptions& given) {
             return 0;
         };
     }
-    return RunSingleScene(options, INSTANT_PLAY_SCENE, [] { RegisterInstantPlayScene(INSTANT_PLAY_LEVELS); }, play);
+    return RunSingleScene(options, setup, INSTANT_PLAY_SCENE,
+                          [](engine::World& world) { RegisterInstantPlayScene(world, INSTANT_PLAY_LEVELS); }, play);
 }
 
 }  // namespace app

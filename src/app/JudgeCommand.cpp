@@ -22,11 +22,10 @@ constexpr int EXIT_BAD_INPUT = 2;
 
 // A stroke that never leaves the drag threshold around its press is a tap: the drawing surface
 // never begins a drawing. Only a level whose surface does not draw takes no drawing at all.
-std::string WhyNoVerdict(const GameController& controller, const std::vector<engine::Vector2>& stroke,
-                         const std::string& level) {
+std::string WhyNoVerdict(const GameController& controller, const engine::EventSystem& events,
+                         const std::vector<engine::Vector2>& stroke, const std::string& level) {
     if (!controller.DrawDetector || !controller.DrawDetector->IsCanDraw()) return "level " + level + " takes no drawing";
-    const engine::EventSystem* events = engine::EventSystem::Current();
-    const float threshold = events != nullptr ? events->pixelDragThreshold : 0;
+    const float threshold = events.pixelDragThreshold;
     float reach = 0;
     for (const engine::Vector2& point : stroke) reach = std::max(reach, engine::Vector2::Distance(stroke.front(), point));
     if (reach < threshold) {
@@ -69,7 +68,7 @@ int RunJudgeCommand(int argc, char** argv) {
     probe.Controller()->ExplainRejections = true;
     auto verdict = probe.Drag(*stroke);
     if (!verdict) {
-        std::cerr << "judge: " << WhyNoVerdict(*probe.Controller(), *stroke, level) << "\n";
+        std::cerr << "judge: " << WhyNoVerdict(*probe.Controller(), session.Events(), *stroke, level) << "\n";
         return EXIT_BAD_INPUT;
     }
     nlohmann::ordered_json out = JudgementJson(*verdict);

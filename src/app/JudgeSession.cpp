@@ -11,7 +11,7 @@ JudgeSession::JudgeSession(const std::string& assetRoot) {
     if (!assetRoot.empty()) engine::Paths::SetAssetRoot(assetRoot);
     engine::Log::SetEchoToStderr(false);
     engine::Screen::SetSize(WIDTH, HEIGHT);
-    RegisterLevelScenes();
+    RegisterLevelScenes(_world);
 }
 
 JudgeSession::~JudgeSession() {

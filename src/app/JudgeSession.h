@@ -21,6 +21,9 @@ public:
     JudgeSession(const JudgeSession&) = delete;
     JudgeSession& operator=(const JudgeSession&) = delete;
 
+    engine::World& GetWorld() { return _world; }
+    const engine::EventSystem& Events() const { return _events; }
+
 private:
     engine::World _world;
     engine::EventSystem _events{_world};

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "app/JudgeJson.h"
+#include "app/RunSetup.h"
 #include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
 #include "engine/World.h"
 #include "engine/ui/UiRuntime.h"
 #include "puzzle/GameController.h"
@@ -25,23 +24,10 @@ constexpr double AFTER_STROKE_SECONDS = 0.35;
 
 }  // namespace
 
-int RunLevel(const GameOptions& options) {
-    if (!options.assets.empty()) engine::Paths::SetAssetRoot(options.assets);
-    engine::ApplicationOptions appOptions;
-    appOptions.windowWidth = options.windowWidth;
-    appOptions.windowHeight = options.windowHeight;
-    appOptions.headless = options.headless || !options.screenshot.empty() || !engine::Application::DisplayAvailable();
-    appOptions.screenshotPath = options.screenshot;
-    // Without a picture to take, a frame or time limit ends the run as it does the game's.
-    appOptions.frames = options.frames;
-    appOptions.seconds = options.seconds;
-    engine::Application application(appOptions);
-    if (!application.Initialise()) return 1;
-    engine::UiRuntime ui(application.GetWorld(), application.Renderer(), application.Width(), application.Height());
-    application.AddEventHandler([&ui](const SDL_Event& event) { ui.HandleSdlEvent(event); });
-    application.AddResizeHandler([&ui](int width, int height) { ui.Resize(width, height); });
+int RunLevel(const GameOptions& options, RunSetup& setup) {
+    engine::World& world = setup.GetWorld();
     SetLevelDebugUi(options.debugUi);
-    RegisterLevelScenes();
+    RegisterLevelScenes(world);
 
     LevelProbe probe;
     if (!probe.Load(options.level)) {
@@ -57,7 +43,6 @@ int RunLevel(const GameOptions& options) {
             return 2;
         }
     }
-    engine::World& world = application.GetWorld();
     world.StepSeconds(SETTLE_SECONDS);
     int exitCode = 0;
     if (stroke) {
@@ -80,11 +65,11 @@ int RunLevel(const GameOptions& options) {
         world.StepSeconds(SOLVED_SECONDS);
     }
     if (!options.screenshot.empty()) {
-        if (!ui.SaveScreenshot(options.screenshot)) return 1;
+        if (!setup.Ui().SaveScreenshot(options.screenshot)) return 1;
         std::cout << "Wrote " << options.screenshot << '\n';
         return exitCode;
     }
-    return exitCode != 0 ? exitCode : application.Run();
+    return exitCode != 0 ? exitCode : setup.App().Run();
 }
 
 }  // namespace app

@@ -14,7 +14,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Renderer.h"
-#include "engine/ui/Screen.h"
+#include "engine/ui/ScreenSize.h"
 #include "engine/video/GifWriter.h"
 
 namespace app {
@@ -38,11 +38,11 @@ std::vector<std::uint32_t> ReadRgb(const SDL_Surface* surface) {
 }  // namespace
 
 bool PromoClipsCommand::Render(const std::string& skeleton, const std::filesystem::path& gif, const std::filesystem::path& still) {
-    engine::Screen::SetSize(WIDTH, HEIGHT);
     std::vector<std::vector<std::uint32_t>> frames;
     bool stillWritten = true;
     {
         engine::World world;
+        world.Surface().Set(WIDTH, HEIGHT);
         engine::Node& canvas = world.ActiveScene().CreateRoot("Canvas");
         canvas.AddComponent<engine::Canvas>().ApplyScreen();
         engine::Node& clip = canvas.CreateChild("Clip");
@@ -76,7 +76,6 @@ bool PromoClipsCommand::Render(const std::string& skeleton, const std::filesyste
         SDL_FreeSurface(surface);
     }
     if (!stillWritten) return false;
-    engine::Screen::SetSize(engine::Screen::DEFAULT_WIDTH, engine::Screen::DEFAULT_HEIGHT);
 
     std::filesystem::create_directories(gif.parent_path());
     const int colours = engine::GifWriter::WriteRgb(gif, WIDTH, HEIGHT, frames, 100 / FRAMES_PER_SECOND);

@@ -5,7 +5,8 @@
 
 #include "engine/Component.h"
 #include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
+#include "engine/World.h"
 #include "stories/StoriesController.h"
 #include "stories/StoriesScreen.h"
 
@@ -31,9 +32,11 @@ private:
 
 }  // namespace
 
-bool RegisterStoryPreview(const std::string& form) {
-    if (form != "manga" && form != "film" && form != "cover") return false;
-    engine::SceneManager::Register(STORY_PREVIEW_SCENE, [form](engine::Scene& scene) {
+bool IsStoryForm(const std::string& form) { return form == "manga" || form == "film" || form == "cover"; }
+
+bool RegisterStoryPreview(engine::World& world, const std::string& form) {
+    if (!IsStoryForm(form)) return false;
+    world.Scenes().Register(STORY_PREVIEW_SCENE, [form](engine::Scene& scene) {
         StoriesController& story = StoriesScreen::Build(scene);
         scene.CreateRoot("StoryPreview").AddComponent<StoryPreviewStarter>(story, form);
     });

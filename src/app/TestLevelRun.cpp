@@ -22,11 +22,13 @@ constexpr double VERDICT_SECONDS = 0.2;
 
 }  // namespace
 
-int RunTestLevel(const GameOptions& options) {
-    if (!IsLevelSceneName(options.testLevel)) {
-        std::cerr << "--test-level: not a level name: " << options.testLevel << '\n';
-        return 2;
-    }
+std::optional<int> CheckTestLevel(GameOptions& options) {
+    if (IsLevelSceneName(options.testLevel)) return std::nullopt;
+    std::cerr << "--test-level: not a level name: " << options.testLevel << '\n';
+    return 2;
+}
+
+int RunTestLevel(const GameOptions& options, RunSetup& setup) {
     // The test scene's catalogue plays its own template: with an empty order it never looks
     // the level up in the order (nothing else runs in this mode).
     ConfigGame::LevelOrderList.clear();
@@ -58,7 +60,8 @@ int RunTestLevel(const GameOptions& options) {
             return 1;
         };
     }
-    return RunSingleScene(options, TEST_LEVEL_SCENE, [name = options.testLevel] { RegisterTestLevelScene(name); }, play);
+    return RunSingleScene(options, setup, TEST_LEVEL_SCENE,
+                          [name = options.testLevel](engine::World& world) { RegisterTestLevelScene(world, name); }, play);
 }
 
 }  // namespace app

@@ -10,6 +10,9 @@
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneLoader.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/ScreenSize.h"
 
 namespace engine {
 namespace {
@@ -22,7 +25,10 @@ World*& CurrentWorld() {
 }  // namespace
 
 World::World()
-    : _active(std::make_unique<Scene>("Untitled")),
+    : _surface(std::make_unique<ScreenSize>()),
+      _camera(std::make_unique<Camera>(*_surface)),
+      _layouts(std::make_unique<LayoutRebuilder>()),
+      _active(std::make_unique<Scene>("Untitled")),
       _persistent(std::make_unique<Scene>("DontDestroyOnLoad")),
       _lifecycle(std::make_unique<Lifecycle>(*this)),
       _routines(std::make_unique<RoutineScheduler>(*this)),

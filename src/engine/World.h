@@ -16,11 +16,14 @@
 
 namespace engine {
 
+class Camera;
 class EventSystem;
+class LayoutRebuilder;
 class MainThreadDispatcher;
 class Lifecycle;
 class RoutineScheduler;
 class SceneLoader;
+class ScreenSize;
 class TweenManager;
 
 // Points in a frame where engine services (input, tweens, rendering) plug in.
@@ -34,6 +37,8 @@ enum class FramePhase { Input, Tweens, Render };
 //   main-thread actions → input → Start of new components → Update → routines waiting on a frame,
 //   on time or on a condition → tweens → render → end-of-frame routines → destruction → pending
 //   scene switch.
+// A world is one window or surface: its size, its main camera and its layout registry are its
+// own, so worlds side by side do not see each other's.
 // The newest world is the current one, for calls that come with no object of their own
 // (`SceneManager`, `Tweens::To`, `Time`); tests make their own and step it with virtual frames.
 class World {
@@ -78,6 +83,13 @@ public:
     EventSystem* Events() const { return _events; }
     // An event system registers itself; the previous one comes back when it goes.
     void SetEvents(EventSystem* events) { _events = events; }
+
+    // --- the window or surface it shows on ---------------------------------------------------
+    // The drawable area's size, which whoever owns the window or surface keeps up to date.
+    ScreenSize& Surface() { return *_surface; }
+    const ScreenSize& Surface() const { return *_surface; }
+    Camera& MainCamera() { return *_camera; }
+    LayoutRebuilder& Layouts() { return *_layouts; }
 
     // What the frame loop and the renderer tell each other. A frame that looks as the last one
     // shown is not drawn again: `drawn` says whether this frame drew (and so is to be shown);
@@ -125,6 +137,11 @@ private:
         std::function<void()> run;
         std::string owner;
     };
+
+    // First in, last out: components reach these until the scenes are gone.
+    std::unique_ptr<ScreenSize> _surface;
+    std::unique_ptr<Camera> _camera;
+    std::unique_ptr<LayoutRebuilder> _layouts;
 
     std::unique_ptr<Scene> _active;
     std::unique_ptr<Scene> _persistent;

@@ -14,7 +14,7 @@ LevelTarget LevelTarget::Prepare(const PuzzleObject* puzzle, DrawDetector* drawD
                 target.NormalizedPoints.push_back({0, 0});
                 continue;
             }
-            const engine::Vector3 screen = engine::Camera::Main().WorldToScreenPoint({corner.x, corner.y, 0});
+            const engine::Vector3 screen = engine::Camera::MainOf(*drawDetector).WorldToScreenPoint({corner.x, corner.y, 0});
             target.NormalizedPoints.push_back(drawDetector->RealToLine({screen.x, screen.y}));
         }
     }

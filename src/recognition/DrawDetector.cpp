@@ -38,7 +38,7 @@ void DrawDetector::Start() {
         line->LineList = false;
     }
     rectTransform = &Transform();
-    _mainCamera = &engine::Camera::Main();
+    _mainCamera = &engine::Camera::MainOf(*this);
     UpdateLines();
 }
 
@@ -76,7 +76,7 @@ void DrawDetector::ClearLines() {
 void DrawDetector::OnPointerClick(engine::PointerEventData& /*eventData*/) {}
 
 void DrawDetector::SpawnEffect(engine::Vector2 screenPosition) {
-    const engine::Camera& camera = _mainCamera ? *_mainCamera : engine::Camera::Main();
+    const engine::Camera& camera = _mainCamera ? *_mainCamera : engine::Camera::MainOf(*this);
     const engine::Vector3 w = camera.ScreenToWorldPoint(engine::Vector3{screenPosition.x, screenPosition.y, 0});
     std::unique_ptr<engine::Node> effect = drawEffect();
     if (!effect) return;

@@ -7,7 +7,8 @@
 #include "core/RemoteConfigController.h"
 #include "engine/Paths.h"
 #include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
+#include "engine/World.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -121,16 +122,17 @@ void BuildGameScene(engine::Scene& scene) {
     scene.CreateRoot("LevelSceneManager").AddComponent<LevelSceneManager>();
 }
 
-void RegisterGameSceneBuilders() {
-    engine::SceneManager::Register("Boot", BuildBootScene);
-    engine::SceneManager::Register("Loading", BuildLoadingScene);
-    engine::SceneManager::Register("Game", BuildGameScene);
-    RegisterLevelScenes();
+void RegisterGameSceneBuilders(engine::World& world) {
+    engine::SceneLoader& scenes = world.Scenes();
+    scenes.Register("Boot", BuildBootScene);
+    scenes.Register("Loading", BuildLoadingScene);
+    scenes.Register("Game", BuildGameScene);
+    RegisterLevelScenes(world);
     InstantPlay::ButtonEffect::AddToEveryLoadedScene();
 }
 
-void RegisterGameScenes(const platform::PlatformOptions& options) {
+void RegisterGameScenes(engine::World& world, const platform::PlatformOptions& options) {
     AppSettings::Load(engine::Paths::DataDir() / "settings.json");
     platform::Platform::Install(platform::PlatformServices::CreateLocal(options));
-    RegisterGameSceneBuilders();
+    RegisterGameSceneBuilders(world);
 }

@@ -8,7 +8,8 @@
 #include "engine/Node.h"
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -100,7 +101,7 @@ void BuildInstantPlayScene(engine::Scene& scene, int levels) {
     });
 }
 
-void RegisterInstantPlayScene(int levels) {
-    RegisterLevelScenes();
-    engine::SceneManager::Register(INSTANT_PLAY_SCENE, [levels](engine::Scene& scene) { BuildInstantPlayScene(scene, levels); });
+void RegisterInstantPlayScene(engine::World& world, int levels) {
+    RegisterLevelScenes(world);
+    world.Scenes().Register(INSTANT_PLAY_SCENE, [levels](engine::Scene& scene) { BuildInstantPlayScene(scene, levels); });
 }

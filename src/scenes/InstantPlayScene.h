@@ -4,6 +4,7 @@
 
 namespace engine {
 class Scene;
+class World;
 }
 
 inline constexpr const char* INSTANT_PLAY_SCENE = "InstantPlay";
@@ -15,5 +16,5 @@ inline constexpr int INSTANT_PLAY_LEVELS = 5;
 // and the end card that invites the player to install the full game.
 void BuildInstantPlayScene(engine::Scene& scene, int levels);
 
-// Lets the scene manager build INSTANT_PLAY_SCENE with `levels` puzzles.
-void RegisterInstantPlayScene(int levels);
+// Lets `world`'s scene loader build INSTANT_PLAY_SCENE with `levels` puzzles (and the level scenes).
+void RegisterInstantPlayScene(engine::World& world, int levels);

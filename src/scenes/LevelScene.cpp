@@ -8,8 +8,9 @@
 #include "engine/Node.h"
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
 #include "engine/templates/TemplateLoader.h"
+#include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -132,11 +133,11 @@ void BuildLevelScene(engine::Scene& scene, const std::string& sceneName) {
     canvasNode.AddComponent<LevelBase>().PanelLoader = &panel;
 }
 
-void RegisterLevelScenes() {
+void RegisterLevelScenes(engine::World& world) {
     RegisterPuzzleComponentFactories();
     RegisterLevelComponentFactories();
     engine::TemplateLoader::InstallPrefabResolver();
-    engine::SceneManager::SetResolver([](const std::string& name) -> engine::SceneBuilder {
+    world.Scenes().SetResolver([](const std::string& name) -> engine::SceneBuilder {
         if (!IsLevelSceneName(name)) return {};
         return [name](engine::Scene& scene) { BuildLevelScene(scene, name); };
     });

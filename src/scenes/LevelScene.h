@@ -4,6 +4,7 @@
 
 namespace engine {
 class Scene;
+class World;
 }
 
 // Level scenes: "Level<N>", "Level<N>_<suffix>" and "LevelComingSoon", each built around its
@@ -12,8 +13,8 @@ class Scene;
 // error written over it when the debug UI is on), never a blank screen.
 void BuildLevelScene(engine::Scene& scene, const std::string& sceneName);
 
-// Lets the scene manager build level scenes by name and the template store load file templates.
-void RegisterLevelScenes();
+// Lets `world`'s scene loader build level scenes by name and the template store load file templates.
+void RegisterLevelScenes(engine::World& world);
 
 // The recognition explainer and load errors on screen (`--debug-ui`); also on whenever the build
 // leaves debugging on (ConfigDebug.DisableAllDebugForBuild false).

@@ -4,7 +4,8 @@
 
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/SceneLoader.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -95,7 +96,7 @@ void BuildTestLevelScene(engine::Scene& scene, const std::string& levelName) {
     catalogue.ListPuzzle.push_back({reloader.MakeTemplate(), {}});
 }
 
-void RegisterTestLevelScene(const std::string& levelName) {
-    RegisterLevelScenes();
-    engine::SceneManager::Register(TEST_LEVEL_SCENE, [levelName](engine::Scene& scene) { BuildTestLevelScene(scene, levelName); });
+void RegisterTestLevelScene(engine::World& world, const std::string& levelName) {
+    RegisterLevelScenes(world);
+    world.Scenes().Register(TEST_LEVEL_SCENE, [levelName](engine::Scene& scene) { BuildTestLevelScene(scene, levelName); });
 }

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Scene;
+class World;
 }
 
 inline constexpr const char* TEST_LEVEL_SCENE = "TestLevel";
@@ -15,5 +16,5 @@ inline constexpr const char* TEST_LEVEL_SCENE = "TestLevel";
 // mode clears it).
 void BuildTestLevelScene(engine::Scene& scene, const std::string& levelName);
 
-// Lets the scene manager build TEST_LEVEL_SCENE for `levelName`.
-void RegisterTestLevelScene(const std::string& levelName);
+// Lets `world`'s scene loader build TEST_LEVEL_SCENE for `levelName` (and the level scenes).
+void RegisterTestLevelScene(engine::World& world, const std::string& levelName);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <memory>
+#include <optional>
 
 #include "TestDirs.h"
+// What the fixtures built on this one read and set.
 #include "core/ConfigGame.h"
 #include "core/DataManager.h"
 #include "core/GameInfo.h"
+#include "core/PlayerSession.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/PlayerPrefs.h"
@@ -25,38 +27,26 @@ inline engine::LocalDateTime LocalAt(int year, unsigned month, unsigned day, int
                                  minutes(offsetMinutes)};
 }
 
-// Fresh game state for each test: a preference store and data directory of its own, built-in
-// configuration, no player data loaded yet and a wall clock that stands still where the test sets
-// it.
+// Fresh game state for each test: a player session over a data directory of its own (its own
+// preference store, built-in configuration, no player data loaded yet, a quiet log) and a wall
+// clock that stands still where the test sets it. The session puts everything back at the end.
 class GameStateFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        engine::Log::ClearRecent();
-        engine::Paths::SetDataDir(dir.Path());
-        engine::PlayerPrefs::Use(std::make_unique<engine::PreferencesStore>(dir.Path() / "prefs.json"));
-        ConfigGame::RestoreDefaults();
-        GameInfo::Reset();
-        DataManager::ResetInstance();
+        session.emplace(PlayerSession::Settings{dir.Path(), false});
         SetNow(LocalAt(2026, 12, 22, 10, 30));
     }
-    void TearDown() override {
-        DataManager::ResetInstance();
-        ConfigGame::RestoreDefaults();
-        GameInfo::Reset();
-        engine::WallClock::SetSource({});
-        engine::PlayerPrefs::Reset();
-        engine::Paths::Reset();
-    }
+    void TearDown() override { session.reset(); }
 
     void SetNow(engine::LocalDateTime now) {
         engine::WallClock::SetSource([now] { return now; });
     }
     // Forgets the loaded records, as a new launch of the app would.
-    void Relaunch() { DataManager::ResetInstance(); }
+    void Relaunch() { session->Relaunch(); }
     std::string Stored(const std::string& key) const { return engine::PlayerPrefs::GetString(key); }
 
     TempDir dir;
+    std::optional<PlayerSession> session;
 };
 
 }  // namespace test

@@ -38,7 +38,7 @@ protected:
         Relaunch();
         world = std::make_unique<engine::World>();
         platform::Platform::Install(platform::PlatformServices::CreateLocal(options));
-        RegisterGameSceneBuilders();
+        RegisterGameSceneBuilders(*world);
         engine::SceneManager::LoadScene("Boot");
     }
 

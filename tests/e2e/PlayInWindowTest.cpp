@@ -45,7 +45,7 @@ std::string WindowPoint(engine::Vector2 canvas) {
 std::vector<engine::Vector2> LevelOneAnswer() {
     engine::Paths::SetAssetRoot(std::filesystem::path(SKETCHFILL_SOURCE_DIR) / "assets");
     engine::World world;
-    RegisterLevelScenes();
+    RegisterLevelScenes(world);
     LevelProbe probe;
     if (!probe.Load("Level1")) return {};
     return LevelProbe::Densify(probe.HintStroke(), 12);
@@ -69,8 +69,9 @@ bool Xdotool(const std::string& display, const std::string& commands) {
     return std::system(command.c_str()) == 0;
 }
 
+// One bounded search: `--sync` would wait without end for a window that never comes.
 std::string WindowIdNow(const std::string& display) {
-    std::string command = "DISPLAY=" + display + " xdotool search --sync --onlyvisible --name Sketchfill 2>/dev/null";
+    std::string command = "DISPLAY=" + display + " timeout 10 xdotool search --onlyvisible --name Sketchfill 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
     char line[64] = {};
     if (!pipe || std::fgets(line, sizeof(line), pipe.get()) == nullptr) return {};
@@ -126,7 +127,8 @@ TEST(PlayInWindowTest, ANewPlayerSolvesLevelOneWithTheMouseAndComesBackToLevelTw
         ASSERT_TRUE(game.Started());
         ASSERT_NE(game.WaitForLog("Scene \"Level1\" loaded", 0, LOG_WAIT_SECONDS), std::string::npos);
         std::string window = WindowId(display.Display());
-        ASSERT_FALSE(window.empty());
+        ASSERT_FALSE(window.empty()) << "no game window; the game's log:\n"
+                                     << engine::ReadFileText(dir.Path() / "sketchfill.log").value_or("");
         // Consent is asked once the HUD's buttons are in; only then is there a button to press.
         ASSERT_NE(game.WaitForLog("==> Show popup PopupGDPR", 0, LOG_WAIT_SECONDS), std::string::npos)
             << "the consent popup was not shown";
@@ -139,7 +141,8 @@ TEST(PlayInWindowTest, ANewPlayerSolvesLevelOneWithTheMouseAndComesBackToLevelTw
         drag += " sleep 0.05 mouseup 1";
         ASSERT_TRUE(Xdotool(display.Display(), drag));
         ASSERT_NE(game.WaitForLog("gameplay_next : {level_name : 1}", 0, LOG_WAIT_SECONDS), std::string::npos)
-            << "level 1 was not won";
+            << "level 1 was not won; the game's log:\n"
+            << engine::ReadFileText(dir.Path() / "sketchfill.log").value_or("");
 
         // Next stands where the hint button stood: the bottom centre. Its press pays the level's
         // gems at once; level 2 loads after.

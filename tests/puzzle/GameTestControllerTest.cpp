@@ -22,7 +22,7 @@ class GameTestControllerTest : public test::InstantPlayFixture {
 protected:
     GameTestController& Start(const std::string& level = "Level1") {
         ConfigGame::LevelOrderList.clear();  // as the run mode does
-        RegisterTestLevelScene(level);
+        RegisterTestLevelScene(*world, level);
         LoadScene(TEST_LEVEL_SCENE);
         controller = world->FindObjectOfType<GameTestController>();
         EXPECT_NE(controller, nullptr);

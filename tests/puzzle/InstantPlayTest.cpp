@@ -17,7 +17,7 @@ constexpr const char* ROOT = "InstantPlay";
 class InstantPlayTest : public test::InstantPlayFixture {
 protected:
     InstantPlayController& Start(int levels) {
-        RegisterInstantPlayScene(levels);
+        RegisterInstantPlayScene(*world, levels);
         LoadScene(INSTANT_PLAY_SCENE);
         controller = world->FindObjectOfType<InstantPlayController>();
         EXPECT_NE(controller, nullptr);
@@ -114,7 +114,7 @@ TEST_F(InstantPlayTest, ADrawingBeforeTheTutorialCancelsItAndARejectionKeepsPlay
 
 TEST_F(InstantPlayTest, WithAnEmptyLevelOrderTheCatalogueListIsPlayedToItsEnd) {
     ConfigGame::LevelOrderList.clear();
-    RegisterInstantPlayScene(3);
+    RegisterInstantPlayScene(*world, 3);
     engine::SceneManager::Register("InstantPlayOwnList", [](engine::Scene& scene) {
         ConfigGame::LevelOrderList = {"Level1", "Level3", "LevelComingSoon"};
         BuildInstantPlayScene(scene, 2);

@@ -48,7 +48,7 @@ protected:
         engine::Paths::SetAssetRoot(assets);
         world = std::make_unique<engine::World>();
         events = std::make_unique<engine::EventSystem>(*world);
-        RegisterLevelScenes();
+        RegisterLevelScenes(*world);
     }
     void TearDown() override {
         probe.reset();

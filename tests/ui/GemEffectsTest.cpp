@@ -67,9 +67,6 @@ TEST_F(GemEffectsTest, AnAwardAddsAtOnceAndTheIconsLandNearTheirStartAndEndAtThe
 
 // The icons spread over the same share of the game in any window, wide, square or small.
 TEST_F(GemEffectsTest, TheScatterIsInCanvasUnitsWhateverTheWindow) {
-    struct ScreenSizeGuard {
-        ~ScreenSizeGuard() { engine::Screen::SetSize(engine::Screen::DEFAULT_WIDTH, engine::Screen::DEFAULT_HEIGHT); }
-    } restoreScreen;
     Start(0, 100);
     UIGameController& hud = *Hud();
     struct WindowSize {

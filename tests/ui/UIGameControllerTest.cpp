@@ -134,9 +134,6 @@ TEST_F(UIGameControllerTest, WinShowsClaimMoreFromTheThirdLevelAndPlacesNextAcco
 // Next's place at a win is kept in canvas units: after the window changed size it sits where the
 // layout put it, beside the hint's place, not at the screen pixels it had at start.
 TEST_F(UIGameControllerTest, NextKeepsItsCanvasPlaceWhenTheWindowChangesSize) {
-    struct ScreenSizeGuard {
-        ~ScreenSizeGuard() { engine::Screen::SetSize(engine::Screen::DEFAULT_WIDTH, engine::Screen::DEFAULT_HEIGHT); }
-    } restoreScreen;
     Start();
     UIGameController& hud = *Hud();
     const engine::Vector3 laidOut = hud.BtnNext->Transform().localPosition();

@@ -1,21 +1,39 @@
 #include "engine/ui/Camera.h"
 
-#include "engine/ui/Screen.h"
+#include "engine/Component.h"
+#include "engine/World.h"
+#include "engine/ui/ScreenSize.h"
 
 namespace engine {
 
-Camera& Camera::Main() {
-    static Camera camera;
+namespace {
+
+// Answers with no world; it holds nothing that changes.
+Camera& ReferenceCamera() {
+    static const ScreenSize reference;
+    static Camera camera(reference);
     return camera;
 }
 
+}  // namespace
+
+Camera& Camera::Main() {
+    World* world = World::TryCurrent();
+    return world != nullptr ? world->MainCamera() : ReferenceCamera();
+}
+
+Camera& Camera::MainOf(const Component& component) {
+    if (World* own = component.GetWorld()) return own->MainCamera();
+    return Main();
+}
+
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
-    return Vector3{viewport.x * static_cast<float>(Screen::Width()), viewport.y * static_cast<float>(Screen::Height()),
-                   viewport.z};
+    return Vector3{viewport.x * static_cast<float>(_screen->Width()),
+                   viewport.y * static_cast<float>(_screen->Height()), viewport.z};
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
-    return Vector3{screen.x / static_cast<float>(Screen::Width()), screen.y / static_cast<float>(Screen::Height()),
+    return Vector3{screen.x / static_cast<float>(_screen->Width()), screen.y / static_cast<float>(_screen->Height()),
                    screen.z};
 }
 

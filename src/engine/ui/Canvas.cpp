@@ -10,8 +10,10 @@
 namespace engine {
 
 void Canvas::ApplyScreen() {
-    const int width = Screen::Width();
-    const int height = Screen::Height();
+    // The canvas covers its own world's surface, whichever world is current.
+    const ScreenSize& screen = Screen::Of(*this);
+    const int width = screen.Width();
+    const int height = screen.Height();
     CanvasScaler::Fit fit;
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     if (scaler != nullptr) {

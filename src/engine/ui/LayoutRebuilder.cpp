@@ -1,21 +1,14 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/Node.h"
+#include "engine/World.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
 namespace {
-
-// Enabled groups, frame thread only. Weak handles guard against a group that vanished without
-// being disabled first.
-std::vector<Ref<LayoutGroup>>& Groups() {
-    static std::vector<Ref<LayoutGroup>> groups;
-    return groups;
-}
 
 int Depth(const Node& node) {
     int depth = 0;
@@ -35,37 +28,49 @@ void RunPass(std::vector<LayoutGroup*>& dirty) {
 }  // namespace
 
 void LayoutRebuilder::Register(LayoutGroup& group) {
-    auto& groups = Groups();
-    if (std::find(groups.begin(), groups.end(), &group) == groups.end()) groups.emplace_back(&group);
+    if (World* world = group.GetWorld()) world->Layouts().Add(group);
 }
 
 void LayoutRebuilder::Unregister(LayoutGroup& group) {
-    auto& groups = Groups();
-    groups.erase(std::remove_if(groups.begin(), groups.end(),
-                                [&](const Ref<LayoutGroup>& g) { return !g || g.Get() == &group; }),
-                 groups.end());
+    if (World* world = group.GetWorld()) world->Layouts().Remove(group);
 }
 
-void LayoutRebuilder::RebuildDirty(World& world) {
-    auto& groups = Groups();
-    groups.erase(std::remove_if(groups.begin(), groups.end(), [](const Ref<LayoutGroup>& g) { return !g; }),
-                 groups.end());
+void LayoutRebuilder::RebuildDirty(World& world) { world.Layouts().Rebuild(world); }
+
+void LayoutRebuilder::ForceRebuild(LayoutGroup& group) {
+    std::vector<LayoutGroup*> one{&group};
+    group.NoteLaidOut();
+    RunPass(one);
+}
+
+std::vector<LayoutGroup*> LayoutRebuilder::Registered() const {
+    std::vector<LayoutGroup*> groups;
+    for (const Ref<LayoutGroup>& ref : _groups) {
+        if (LayoutGroup* g = ref.Get()) groups.push_back(g);
+    }
+    return groups;
+}
+
+void LayoutRebuilder::Add(LayoutGroup& group) {
+    if (std::find(_groups.begin(), _groups.end(), &group) == _groups.end()) _groups.emplace_back(&group);
+}
+
+void LayoutRebuilder::Remove(const LayoutGroup& group) {
+    std::erase_if(_groups, [&](const Ref<LayoutGroup>& g) { return !g || g.Get() == &group; });
+}
+
+void LayoutRebuilder::Rebuild(const World& world) {
+    std::erase_if(_groups, [](const Ref<LayoutGroup>& g) { return !g; });
     std::vector<LayoutGroup*> dirty;
-    for (const Ref<LayoutGroup>& ref : groups) {
+    for (const Ref<LayoutGroup>& ref : _groups) {
         LayoutGroup* g = ref.Get();
-        // Each world lays out its own groups, in its own frame.
+        // A group moved into another world's tree is laid out there, by that world's frame.
         if (g->GetWorld() == &world && g->IsActiveAndEnabled() && g->IsDirty()) dirty.push_back(g);
     }
     if (dirty.empty()) return;
     // Note first: a group whose pass changes a child's activity is looked at again next time.
     for (LayoutGroup* g : dirty) g->NoteLaidOut();
     RunPass(dirty);
-}
-
-void LayoutRebuilder::ForceRebuild(LayoutGroup& group) {
-    std::vector<LayoutGroup*> one{&group};
-    group.NoteLaidOut();
-    RunPass(one);
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RenderPass.h"
-#include "engine/ui/Screen.h"
+#include "engine/ui/ScreenSize.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/UiWalk.h"
 
@@ -32,7 +32,7 @@ Renderer::~Renderer() {
 
 void Renderer::Record(World& world, int& width, int& height) {
     if (SDL_GetRendererOutputSize(_renderer, &width, &height) == 0 && width > 0 && height > 0) {
-        Screen::SetSize(width, height);
+        world.Surface().Set(width, height);
     }
 
     const auto canvases = Canvas::RootCanvases(world);
@@ -40,7 +40,7 @@ void Renderer::Record(World& world, int& width, int& height) {
     LayoutRebuilder::RebuildDirty(world);
 
     _frame.Clear();
-    RenderPass pass(_frame, Screen::Width(), Screen::Height());
+    RenderPass pass(_frame, world.Surface().Width(), world.Surface().Height());
     for (Canvas* canvas : canvases) {
         WalkCanvas(*canvas, [&](const UiNodeState& state) {
             // A node faded out by its groups draws nothing (its children may start afresh).
@@ -70,7 +70,7 @@ void Renderer::PrepareHidden(World& world) {
     // is drawn into a frame that is thrown away, at full alpha and unclipped, so that the frame in
     // which it appears finds its pictures rasterised and uploaded.
     DrawList hidden;
-    RenderPass pass(hidden, Screen::Width(), Screen::Height());
+    RenderPass pass(hidden, world.Surface().Width(), world.Surface().Height());
     for (Canvas* canvas : Canvas::RootCanvases(world)) {
         WalkCanvas(
             *canvas,

@@ -1,26 +1,42 @@
 #include "engine/ui/Screen.h"
 
-#include <algorithm>
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/World.h"
 
 namespace engine {
 
 namespace {
-int g_width = Screen::DEFAULT_WIDTH;
-int g_height = Screen::DEFAULT_HEIGHT;
-unsigned g_version = 1;
+
+// What is answered with no world: never changed, so no state outlives a world.
+const ScreenSize& ReferenceSize() {
+    static const ScreenSize reference;
+    return reference;
+}
+
+const ScreenSize& CurrentSize() {
+    const World* world = World::TryCurrent();
+    return world != nullptr ? world->Surface() : ReferenceSize();
+}
+
 }  // namespace
 
-int Screen::Width() { return g_width; }
-int Screen::Height() { return g_height; }
-unsigned Screen::Version() { return g_version; }
+int Screen::Width() { return CurrentSize().Width(); }
+int Screen::Height() { return CurrentSize().Height(); }
+unsigned Screen::Version() { return CurrentSize().Version(); }
 
 void Screen::SetSize(int width, int height) {
-    width = std::max(1, width);
-    height = std::max(1, height);
-    if (width == g_width && height == g_height) return;
-    g_width = width;
-    g_height = height;
-    ++g_version;
+    World* world = World::TryCurrent();
+    if (world == nullptr) {
+        Log::Error("Screen::SetSize: no engine world is running; ignored");
+        return;
+    }
+    world->Surface().Set(width, height);
+}
+
+const ScreenSize& Screen::Of(const Component& component) {
+    if (const World* own = component.GetWorld()) return own->Surface();
+    return CurrentSize();
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include "engine/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Renderer.h"
-#include "engine/ui/Screen.h"
+#include "engine/ui/ScreenSize.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ UiRuntime::UiRuntime(World& world, SDL_Renderer* renderer, int width, int height
     : _world(world),
       _events(std::make_unique<EventSystem>(world)),
       _renderer(std::make_unique<Renderer>(renderer)) {
-    Screen::SetSize(width, height);
+    _world.Surface().Set(width, height);
     _renderHook = _world.AddHook(FramePhase::Render, [this] { _renderer->DrawFrame(_world); }, "UiRuntime");
     // A level's art is rasterised while it loads, not in the first frame that shows it.
     _loadedListener = _world.Scenes().AddLoadedListener([this](Scene&) { _renderer->Prepare(_world); });
@@ -30,7 +30,7 @@ UiRuntime::~UiRuntime() {
     _world.Scenes().RemoveLoadedListener(_loadedListener);
 }
 
-void UiRuntime::Resize(int width, int height) { Screen::SetSize(width, height); }
+void UiRuntime::Resize(int width, int height) { _world.Surface().Set(width, height); }
 
 bool UiRuntime::SaveScreenshot(const std::string& path) { return _renderer->SavePng(_world, path); }
 
@@ -42,12 +42,12 @@ void UiRuntime::ToScreen(unsigned windowId, int x, int y, float& outX, float& ou
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window, &ww, &wh);
         if (ww > 0 && wh > 0) {
-            fx *= static_cast<float>(Screen::Width()) / static_cast<float>(ww);
-            fy *= static_cast<float>(Screen::Height()) / static_cast<float>(wh);
+            fx *= static_cast<float>(_world.Surface().Width()) / static_cast<float>(ww);
+            fy *= static_cast<float>(_world.Surface().Height()) / static_cast<float>(wh);
         }
     }
     outX = fx;
-    outY = static_cast<float>(Screen::Height()) - fy;
+    outY = static_cast<float>(_world.Surface().Height()) - fy;
 }
 
 void UiRuntime::HandleSdlEvent(const SDL_Event& event) {
@@ -84,8 +84,8 @@ void UiRuntime::HandleSdlEvent(const SDL_Event& event) {
             } else if (!_fingerDown || id != _finger) {
                 return;
             }
-            x = event.tfinger.x * static_cast<float>(Screen::Width());
-            y = (1.0f - event.tfinger.y) * static_cast<float>(Screen::Height());
+            x = event.tfinger.x * static_cast<float>(_world.Surface().Width());
+            y = (1.0f - event.tfinger.y) * static_cast<float>(_world.Surface().Height());
             if (event.type == SDL_FINGERDOWN) {
                 _events->InjectPointerDown({x, y});
             } else if (event.type == SDL_FINGERMOTION) {

@@ -10,7 +10,6 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/ui/Renderer.h"
-#include "engine/ui/Screen.h"
 
 namespace {
 
@@ -36,7 +35,6 @@ TEST(UiGallery, ShowsItsWidgetsAtTheDefaultWindowSize) {
         if (Close(target.At(x, 920), 0x2b, 0x2d, 0x42, 30)) ++ink;
     }
     EXPECT_GT(ink, 20);
-    engine::Screen::SetSize(engine::Screen::DEFAULT_WIDTH, engine::Screen::DEFAULT_HEIGHT);
 }
 
 TEST(UiGallery, CommandLineWritesAScreenshot) {

@@ -1,14 +1,19 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "OffscreenTarget.h"
+#include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Renderer.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRuntime.h"
@@ -62,7 +67,6 @@ struct Runtime : ::testing::Test {
         pad.AddComponent<engine::Graphic>();
         pad.AddComponent<Pad>();
     }
-    ~Runtime() override { engine::Screen::SetSize(engine::Screen::DEFAULT_WIDTH, engine::Screen::DEFAULT_HEIGHT); }
     engine::World world;
     test::OffscreenTarget target;
     engine::UiRuntime ui;
@@ -93,6 +97,96 @@ TEST_F(Runtime, DrawsEveryFrameAndResizesTheScreen) {
     EXPECT_GT(ui.GetRenderer().LastDrawCalls(), 0);
     ui.Resize(300, 150);
     EXPECT_EQ(engine::Screen::Height(), 150);
+}
+
+// One window of a process that shows two: its own world, surface and UI; a canvas in screen
+// pixels (no scaler) with a pad over all of it and a row that keeps a 100 px box at its right edge.
+struct Window {
+    Window(int width, int height) : target(width, height), ui(world, target.renderer, width, height) {
+        engine::Node& canvasNode = world.ActiveScene().CreateRoot("Canvas");
+        canvas = &canvasNode.AddComponent<engine::Canvas>();
+        engine::Node& pad = Stretched(canvasNode, "pad");
+        pad.AddComponent<engine::Graphic>();
+        pad.AddComponent<Pad>();
+        engine::Node& rowNode = Stretched(canvasNode, "row");
+        row = &rowNode.AddComponent<engine::HorizontalLayoutGroup>();
+        row->childAlignment = engine::TextAnchor::MiddleRight;
+        box = &rowNode.CreateChild("box");
+        box->Transform().sizeDelta = {100, 100};
+    }
+    static engine::Node& Stretched(engine::Node& parent, const char* name) {
+        engine::Node& node = parent.CreateChild(name);
+        node.Transform().anchorMin = {0, 0};
+        node.Transform().anchorMax = {1, 1};
+        node.Transform().sizeDelta = {0, 0};
+        return node;
+    }
+
+    engine::World world;
+    test::OffscreenTarget target;
+    engine::UiRuntime ui;
+    engine::Canvas* canvas = nullptr;
+    engine::HorizontalLayoutGroup* row = nullptr;
+    engine::Node* box = nullptr;
+};
+
+// Two windows of different sizes side by side: each maps touches, lays out and converts viewport
+// points for its own surface, whichever world was made (or drawn) last.
+TEST(TwoWindows, EachKeepsItsOwnSizeCameraAndLayouts) {
+    Window small(540, 960);
+    Window wide(1000, 600);
+    small.world.StepFrames(1);
+    wide.world.StepFrames(1);
+    struct Case {
+        Window& window;
+        int width, height;
+    };
+    for (const Case& c : {Case{small, 540, 960}, Case{wide, 1000, 600}, Case{small, 540, 960}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Window& w = c.window;
+        journal.clear();
+        w.ui.HandleSdlEvent(Finger(SDL_FINGERDOWN, 1, 0.75f, 0.5f));
+        w.ui.HandleSdlEvent(Finger(SDL_FINGERUP, 1, 0.75f, 0.5f));
+        w.world.StepFrames(1);
+        const std::string at = std::to_string(c.width * 3 / 4) + "," + std::to_string(c.height / 2);
+        EXPECT_EQ(journal, (std::vector<std::string>{"down@" + at, "up@" + at}));
+
+        EXPECT_EQ(engine::Screen::Of(*w.canvas).Width(), c.width);
+        EXPECT_EQ(engine::Screen::Of(*w.canvas).Height(), c.height);
+        EXPECT_EQ(w.box->Transform().position(), engine::Vector3(float(c.width - 50), float(c.height) / 2, 0));
+        EXPECT_EQ(w.world.Layouts().Registered(), (std::vector<engine::LayoutGroup*>{w.row}));
+
+        engine::Camera& camera = engine::Camera::MainOf(*w.canvas);
+        EXPECT_EQ(&camera, &w.world.MainCamera());
+        EXPECT_EQ(camera.ViewportToScreenPoint({1, 0.5f, 0}), engine::Vector3(float(c.width), float(c.height) / 2, 0));
+    }
+}
+
+// The statics answer for the current world: the newest, then the one before when it ends; with
+// no world at all the reference canvas, which a stray resize does not change.
+TEST(TwoWindows, TheStaticsFollowTheCurrentWorldAndFallBackToTheReferenceSize) {
+    engine::Log::SetEchoToStderr(false);
+    {
+        Window first(540, 960);
+        {
+            Window second(1000, 600);
+            EXPECT_EQ(engine::Screen::Width(), 1000);
+            EXPECT_EQ(&engine::Camera::Main(), &second.world.MainCamera());
+            engine::Screen::SetSize(800, 500);
+            EXPECT_EQ(second.world.Surface().Width(), 800);
+            EXPECT_EQ(first.world.Surface().Width(), 540);
+        }
+        EXPECT_EQ(engine::Screen::Width(), 540);
+        EXPECT_EQ(engine::Screen::Height(), 960);
+        EXPECT_EQ(&engine::Camera::Main(), &first.world.MainCamera());
+    }
+    engine::Log::ClearRecent();
+    engine::Screen::SetSize(300, 200);
+    EXPECT_TRUE(engine::Log::RecentContains("Screen::SetSize: no engine world is running; ignored"));
+    EXPECT_EQ(engine::Screen::Width(), engine::Screen::DEFAULT_WIDTH);
+    EXPECT_EQ(engine::Screen::Height(), engine::Screen::DEFAULT_HEIGHT);
+    EXPECT_EQ(engine::Camera::Main().ViewportToScreenPoint({1, 1, 0}), engine::Vector3(1080, 1920, 0));
+    engine::Log::SetEchoToStderr(true);
 }
 
 }  // namespace

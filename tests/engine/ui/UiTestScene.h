@@ -11,17 +11,16 @@
 
 namespace test {
 
-// A world with an event system and one letterboxed reference canvas; restores the screen size.
+// A world with an event system and one letterboxed reference canvas on a surface of the given size.
 struct UiTestScene {
     explicit UiTestScene(int screenWidth = engine::Screen::DEFAULT_WIDTH,
                          int screenHeight = engine::Screen::DEFAULT_HEIGHT) {
-        engine::Screen::SetSize(screenWidth, screenHeight);
+        world.Surface().Set(screenWidth, screenHeight);
         canvasNode = &world.ActiveScene().CreateRoot("Canvas");
         canvasNode->AddComponent<engine::CanvasScaler>();
         canvas = &canvasNode->AddComponent<engine::Canvas>();
         canvas->ApplyScreen();
     }
-    ~UiTestScene() { engine::Screen::SetSize(engine::Screen::DEFAULT_WIDTH, engine::Screen::DEFAULT_HEIGHT); }
 
     // A child of `parent` (the canvas when null) with the given rectangle in parent units,
     // anchored at the parent's lower-left corner, pivot lower-left.
