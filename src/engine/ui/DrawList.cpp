@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/ui/SolidFill.h"
 #include "engine/ui/Texture.h"
 
 namespace engine {
@@ -259,6 +260,14 @@ bool DrawList::DrawAsRectangles(SDL_Renderer* renderer, const Command& command, 
         SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
         if (dst.w <= 0 || dst.h <= 0) continue;
         if (gpu == nullptr) {
+            // A large see-through fill on whole pixels blends fastest as a copy of its colour.
+            const SDL_Rect whole{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                                 static_cast<int>(dst.h)};
+            if (dst.x == static_cast<float>(whole.x) && dst.y == static_cast<float>(whole.y) &&
+                dst.w == static_cast<float>(whole.w) && dst.h == static_cast<float>(whole.h) &&
+                SolidFill::Draw(renderer, c, whole)) {
+                continue;
+            }
             // An opaque fill replaces what is below: no need to blend.
             SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);

@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RenderPass.h"
+#include "engine/ui/SolidFill.h"
 #include "engine/ui/ScreenSize.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/UiWalk.h"
@@ -27,7 +28,10 @@ Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer) {
 
 Renderer::~Renderer() {
     _layers.Release();
-    if (_renderer != nullptr) Texture::ReleaseRenderer(_renderer);
+    if (_renderer != nullptr) {
+        Texture::ReleaseRenderer(_renderer);
+        SolidFill::ReleaseRenderer(_renderer);
+    }
 }
 
 void Renderer::Record(World& world, int& width, int& height) {

@@ -231,6 +231,42 @@ TEST_F(Rendering, ASwappedLayerIsHeldAtOnceAndAChangingOneIsNot) {
     }
 }
 
+// A large see-through fill (a popup's dimmer) is drawn as a copy of a picture of its colour,
+// which SDL's software renderer blends faster than a fill: it must blend as the fill does, for
+// each colour in turn (more colours than the renderer keeps pictures of) and under a clip.
+TEST(LargeFills, BlendLikeFillsInEveryColour) {
+    test::UiTestScene ui(540, 960);
+    test::OffscreenTarget target(540, 960);
+    engine::Renderer renderer(target.renderer);
+    renderer.SetScreenFormat(target.surface->format->format);
+    ui.Box("back", {0, 0, 1080, 1920}).AddComponent<engine::Image>().SetColor(Color{1, 1, 1, 1});
+    auto& veil = ui.Box("veil", {0, 0, 1080, 1920}).AddComponent<engine::Image>();
+    engine::Node& mask = ui.Box("mask", {0, 0, 540, 1920});
+    mask.AddComponent<engine::RectMask2D>();
+    auto& masked = ui.Box("masked", {0, 0, 1080, 1920}, &mask).AddComponent<engine::Image>();
+    masked.SetColor(Color{0, 0, 0, 0});
+    struct Case {
+        Color veil;
+        SDL_Color expected;
+    };
+    const Case cases[] = {
+        {Color{0, 0, 0, 0.5f}, SDL_Color{128, 128, 128, 255}},
+        {Color{1, 0, 0, 0.25f}, SDL_Color{255, 191, 191, 255}},
+        {Color{0, 0, 1, 0.75f}, SDL_Color{64, 64, 255, 255}},
+        {Color{0, 0, 0, 0.5f}, SDL_Color{128, 128, 128, 255}},
+    };
+    for (const Case& c : cases) {
+        veil.SetColor(c.veil);
+        renderer.DrawFrame(ui.world);
+        EXPECT_TRUE(Near(target.At(400, 500), c.expected)) << c.veil.r << "," << c.veil.g << "," << c.veil.b << "," << c.veil.a;
+    }
+    // Inside its mask only: half the screen darkened again, the other half as before.
+    masked.SetColor(Color{0, 0, 0, 0.5f});
+    renderer.DrawFrame(ui.world);
+    EXPECT_TRUE(Near(target.At(100, 500), SDL_Color{64, 64, 64, 255}));
+    EXPECT_TRUE(Near(target.At(400, 500), SDL_Color{128, 128, 128, 255}));
+}
+
 TEST_F(Rendering, RectMaskClipsChildrenToItsRectangle) {
     engine::Node& mask = ui.Box("mask", {0, 0, 500, 1920});
     mask.AddComponent<engine::RectMask2D>();
