@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Log.h"
+#include "LevelTarget.h"
 #include "engine/Node.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneManager.h"
@@ -15,38 +15,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Renderer.h"
-#include "engine/ui/Screen.h"
 #include "puzzle/GameController.h"
 #include "scenes/LevelProbe.h"
 #include "scenes/LevelScene.h"
 
 namespace {
-
-// An offscreen target in the pixel format the game's headless surface has.
-struct LevelTarget {
-    LevelTarget(int width, int height) {
-        engine::Log::SetEchoToStderr(false);
-        RegisterLevelScenes(world);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        sdl = SDL_CreateSoftwareRenderer(surface);
-        renderer = std::make_unique<engine::Renderer>(sdl);
-        engine::Screen::SetSize(width, height);
-    }
-    ~LevelTarget() {
-        renderer.reset();
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
-        engine::Screen::SetSize(engine::Screen::DEFAULT_WIDTH, engine::Screen::DEFAULT_HEIGHT);
-    }
-    LevelTarget(const LevelTarget&) = delete;
-    LevelTarget& operator=(const LevelTarget&) = delete;
-
-    engine::World world;
-    engine::EventSystem events{world};
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* sdl = nullptr;
-    std::unique_ptr<engine::Renderer> renderer;
-};
 
 // A pixel in a corner that changes every frame, so that every frame drawn is a new one.
 engine::Image& Ticker(engine::World& world) {

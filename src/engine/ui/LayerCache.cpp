@@ -12,10 +12,19 @@ namespace {
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f)); }
 }  // namespace
 
-void LayerCache::ClearTarget(SDL_Renderer* renderer, Color color) {
-    SDL_RenderSetClipRect(renderer, nullptr);
+void LayerCache::ClearTarget(SDL_Renderer* renderer, Color color, const SDL_Rect* within) {
     SDL_SetRenderDrawColor(renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
-    SDL_RenderClear(renderer);
+    if (within == nullptr) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderClear(renderer);
+        return;
+    }
+    // A clear takes the whole target whatever the clip: a part is filled, replacing what is there.
+    SDL_RenderSetClipRect(renderer, within);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, within);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 void LayerCache::Release() {
@@ -60,26 +69,50 @@ bool LayerCache::Fill(SDL_Renderer* renderer, const DrawList& frame, std::size_t
     return true;
 }
 
-int LayerCache::Draw(SDL_Renderer* renderer, const DrawList& frame, std::size_t stable, Color clear, int width,
+bool LayerCache::Extend(SDL_Renderer* renderer, const DrawList& frame, std::size_t from, std::size_t to) {
+    if (SDL_SetRenderTarget(renderer, _texture) != 0) {
+        Log::Error(std::string("LayerCache: cannot draw into the cache (") + SDL_GetError() + "); frames are drawn in full");
+        _unsupported = true;
+        Release();
+        return false;
+    }
+    frame.Draw(renderer, from, to);
+    SDL_SetRenderTarget(renderer, nullptr);
+    _held.AppendRange(frame, from, to);
+    return true;
+}
+
+int LayerCache::Hold(SDL_Renderer* renderer, const DrawList& frame, std::size_t stable, Color clear, int width,
                      int height, Uint32 format) {
     if (_unsupported || !SDL_RenderTargetSupported(renderer)) return -1;
     if (format == 0) format = Texture::NativeFormat(renderer);
+    const std::size_t held = _held.Size();
     const bool holdsPrefix = _texture != nullptr && _textureRenderer == renderer && _width == width &&
-                             _height == height && _format == format && _held.Size() > 0 && clear == _heldClear &&
-                             frame.CommonPrefix(_held) == _held.Size();
-    // What stopped changing grew past what is held (a tween ended): hold the larger part.
-    const bool refill = !holdsPrefix || stable > _held.Size();
-    if (refill) {
-        if (stable < MIN_MESHES) {
+                             _height == height && _format == format && held > 0 && clear == _heldClear &&
+                             frame.CommonPrefix(_held) == held;
+    if (holdsPrefix) {
+        ++_servedFrames;
+        // What stopped changing grew past what is held (a tween ended): hold the larger part.
+        if (stable > held && !Extend(renderer, frame, held, stable)) return -1;
+    } else {
+        std::size_t count = stable;
+        if (_servedFrames >= SETTLED_FRAMES && held > count) count = std::min(held, frame.Size());
+        _servedFrames = 0;
+        if (count < MIN_MESHES) {
             _held.Clear();
             return -1;
         }
-        if (!Fill(renderer, frame, stable, clear, width, height, format)) return -1;
+        if (!Fill(renderer, frame, count, clear, width, height, format)) return -1;
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
-    // The copy replaces every pixel of the screen: no clear is needed.
-    SDL_RenderCopy(renderer, _texture, nullptr, nullptr);
-    return 1 + frame.Draw(renderer, _held.Size(), frame.Size());
+    return static_cast<int>(_held.Size());
+}
+
+int LayerCache::DrawOver(SDL_Renderer* renderer, const DrawList& frame, const SDL_Rect* within) const {
+    if (within != nullptr && (within->w <= 0 || within->h <= 0)) return 0;
+    SDL_RenderSetClipRect(renderer, within);
+    // The copy replaces every pixel it covers: no clear is needed.
+    SDL_RenderCopy(renderer, _texture, within, within);
+    return 1 + frame.Draw(renderer, _held.Size(), frame.Size(), within);
 }
 
 }  // namespace engine

@@ -8,9 +8,11 @@
 #include "engine/ScreenCapture.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ChangedArea.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RenderPass.h"
+#include "engine/ui/SolidFill.h"
 #include "engine/ui/ScreenSize.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/UiWalk.h"
@@ -18,12 +20,18 @@
 namespace engine {
 
 Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer) {
-    if (_renderer != nullptr) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (_renderer == nullptr) return;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    _keepsPixels = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() {
     _layers.Release();
-    if (_renderer != nullptr) Texture::ReleaseRenderer(_renderer);
+    if (_renderer != nullptr) {
+        Texture::ReleaseRenderer(_renderer);
+        SolidFill::ReleaseRenderer(_renderer);
+    }
 }
 
 void Renderer::Record(World& world, int& width, int& height) {
@@ -103,12 +111,27 @@ void Renderer::DrawFrame(World& world) {
         // A repaint follows a window event, after which some backends have lost their textures.
         if (presentation.repaint) _layers.Invalidate();
         const bool sameSize = _hasShown && width == _shownWidth && height == _shownHeight;
-        const std::size_t stable = sameSize && clearColor == _shownClear ? _frame.CommonPrefix(_shown) : 0;
-        _drawCalls = _layers.Draw(_renderer, _frame, stable, clearColor, width, height, _screenFormat);
-        _heldMeshes = _drawCalls < 0 ? 0 : _layers.HeldMeshes();
-        if (_drawCalls < 0) {
-            LayerCache::ClearTarget(_renderer, clearColor);
-            _drawCalls = _frame.Draw(_renderer);
+        const bool follows = sameSize && clearColor == _shownClear;
+        const std::size_t stable = follows ? _frame.CommonPrefix(_shown) : 0;
+        const int held = _layers.Hold(_renderer, _frame, stable, clearColor, width, height, _screenFormat);
+        // A software renderer's target keeps its pixels from frame to frame, so only the part of
+        // it where this frame differs from the one shown is drawn again. A window's accelerated
+        // back buffer is not kept once presented: there every frame is drawn whole.
+        SDL_Rect changed{0, 0, width, height};
+        if (follows && !presentation.repaint && _keepsPixels) {
+            changed = ChangedArea(_frame, _shown, stable, held < 0 ? 0 : static_cast<std::size_t>(held), width, height);
+        }
+        const bool whole = changed.x == 0 && changed.y == 0 && changed.w == width && changed.h == height;
+        const SDL_Rect* within = whole ? nullptr : &changed;
+        _changedPixels = static_cast<std::int64_t>(changed.w) * changed.h;
+        _heldMeshes = held < 0 ? 0 : static_cast<std::size_t>(held);
+        if (held >= 0) {
+            _drawCalls = _layers.DrawOver(_renderer, _frame, within);
+        } else if (_changedPixels == 0) {
+            _drawCalls = 0;
+        } else {
+            LayerCache::ClearTarget(_renderer, clearColor, within);
+            _drawCalls = _frame.Draw(_renderer, 0, _frame.Size(), within);
         }
         std::swap(_frame, _shown);
         _hasShown = true;

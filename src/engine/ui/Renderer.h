@@ -18,7 +18,8 @@ class World;
 // hierarchy order (a parent under its children, earlier siblings under later ones).
 // Each frame is recorded first; one that would draw exactly what was drawn last is not drawn
 // again (the target still shows it), unless a repaint was asked for. The meshes at the bottom of a
-// frame that have not changed since the frame before are held drawn in a `LayerCache`.
+// frame that have not changed since the frame before are held drawn in a `LayerCache`. On a
+// target that keeps its pixels, only the rectangle in which the frame changed is drawn again.
 // Destroy the renderer before the SDL renderer it draws with.
 class Renderer {
 public:
@@ -53,6 +54,8 @@ public:
     int LastDrawCalls() const { return _drawCalls; }
     // How many meshes at the bottom of the last frame drawn came from the layer cache.
     std::size_t LastHeldMeshes() const { return _heldMeshes; }
+    // How many screen pixels the last frame drawn drew again (the rest still showed that frame).
+    std::int64_t LastChangedPixels() const { return _changedPixels; }
     // Wall time the last DrawFrame took, in milliseconds.
     double LastDrawMilliseconds() const { return _drawMilliseconds; }
 
@@ -74,6 +77,8 @@ private:
     int _drawCalls = 0;
     std::uint32_t _screenFormat = 0;  // 0: the renderer's preferred format
     std::size_t _heldMeshes = 0;
+    bool _keepsPixels = false;  // the target holds the last frame's pixels (a software renderer)
+    std::int64_t _changedPixels = 0;
     double _drawMilliseconds = 0;
 };
 

@@ -106,14 +106,23 @@ int Sprite::Quantise(int pixels) {
     return std::min(PictureBudget::RASTER_SIDE, (pixels + step - 1) / step * step);
 }
 
-std::shared_ptr<Texture> Sprite::LargerRaster(int width, int height) {
-    // A size that changes every frame (a tween) is drawn scaled down from a raster already made,
-    // such as the one of the picture at rest, rather than rasterised anew: at most twice the size
-    // asked for, the smallest such.
+std::shared_ptr<Texture> Sprite::NearRaster(int width, int height) {
+    // A size that changes every frame (a tween) is drawn scaled from a raster already made, such
+    // as the one of the picture at rest, rather than rasterised anew: scaled down from at most
+    // twice the size asked for (the smallest such), else scaled up by at most a quarter (the
+    // largest such), which a popup's punch or a mark's swing past its size at rest stays within.
     auto best = _rasters.end();
     for (auto it = _rasters.begin(); it != _rasters.end(); ++it) {
         const bool fits = it->width >= width && it->height >= height && it->width <= 2 * width && it->height <= 2 * height;
         if (fits && (best == _rasters.end() || it->width < best->width)) best = it;
+    }
+    if (best == _rasters.end()) {
+        for (auto it = _rasters.begin(); it != _rasters.end(); ++it) {
+            const bool near = static_cast<float>(it->width) * MAX_UPSCALE >= static_cast<float>(width) &&
+                              static_cast<float>(it->height) * MAX_UPSCALE >= static_cast<float>(height) &&
+                              it->width <= width && it->height <= height;
+            if (near && (best == _rasters.end() || it->width > best->width)) best = it;
+        }
     }
     if (best == _rasters.end()) return nullptr;
     _rasters.splice(_rasters.begin(), _rasters, best);
@@ -126,7 +135,7 @@ std::shared_ptr<Texture> Sprite::SharedTextureFor(int width, int height, RasterF
     if (_bitmap) return _bitmap;
     if (!_svg) return nullptr;
     if (fit == RasterFit::Coarse) {
-        if (auto larger = LargerRaster(width, height)) return larger;
+        if (auto near = NearRaster(width, height)) return near;
     }
     int w = fit == RasterFit::Coarse ? Quantise(width) : width;
     int h = fit == RasterFit::Coarse ? Quantise(height) : height;

@@ -48,7 +48,7 @@ public:
 
     // How closely a raster matches the size asked for: exactly (a picture at rest), or loosely
     // so that a size that changes every frame reuses a few rasters: a raster already made of up
-    // to twice the size, else one rounded up to a coarse step.
+    // to twice the size or down to four fifths of it, else one rounded up to a coarse step.
     enum class RasterFit { Exact, Coarse };
     // A texture to draw at `width` × `height` pixels. Vector art is rasterised at that size
     // (fitted to its proportions, within the picture budget); bitmaps return their one texture.
@@ -58,13 +58,15 @@ public:
     std::shared_ptr<Texture> SharedTextureFor(int width, int height, RasterFit fit = RasterFit::Exact);
     // How many rasters a vector sprite keeps at most.
     static constexpr std::size_t MAX_RASTERS = 6;
+    // How far a raster is scaled up while its size changes.
+    static constexpr float MAX_UPSCALE = 1.25f;
     std::size_t RasterCount() const { return _rasters.size(); }
 
 private:
     Sprite() = default;
     static int Quantise(int pixels);
-    // A raster already made that can be drawn at `width` × `height` by scaling it down a little.
-    std::shared_ptr<Texture> LargerRaster(int width, int height);
+    // A raster already made that can be drawn at `width` × `height` by scaling it a little.
+    std::shared_ptr<Texture> NearRaster(int width, int height);
 
     struct Raster {
         int width;

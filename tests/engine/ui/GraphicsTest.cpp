@@ -86,10 +86,11 @@ TEST(Graphics, VectorSpritesAreRasterisedExactlyAtRestAndCoarselyWhileTheirSizeC
     using Fit = engine::Sprite::RasterFit;
     EXPECT_EQ(exact, sprite->TextureFor(90, 40, Fit::Coarse)) << "a changing size scales down a raster made";
     EXPECT_EQ(sprite->RasterCount(), 1U);
-    engine::Texture* a = sprite->TextureFor(103, 55, Fit::Coarse);
-    EXPECT_NE(a, exact) << "a raster is not scaled up";
-    EXPECT_GE(a->Width(), 103);
-    EXPECT_EQ(a, sprite->TextureFor(102, 54, Fit::Coarse)) << "nearby sizes share a raster";
+    EXPECT_EQ(exact, sprite->TextureFor(112, 56, Fit::Coarse)) << "a popup's punch past its size scales it up";
+    engine::Texture* a = sprite->TextureFor(130, 66, Fit::Coarse);
+    EXPECT_NE(a, exact) << "a raster is not scaled up by more than a quarter";
+    EXPECT_GE(a->Width(), 130);
+    EXPECT_EQ(a, sprite->TextureFor(131, 67, Fit::Coarse)) << "nearby sizes share a raster";
     EXPECT_EQ(exact, sprite->TextureFor(101, 51)) << "at rest the exact raster is drawn again";
     for (int size = 200; size < 2000; size += 150) sprite->TextureFor(size, size);
     EXPECT_LE(sprite->RasterCount(), engine::Sprite::MAX_RASTERS);

@@ -35,12 +35,30 @@ constexpr SDL_Color RED{255, 0, 0, 255};
 constexpr SDL_Color BLUE{0, 0, 255, 255};
 constexpr SDL_Color WHITE{255, 255, 255, 255};
 
+bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
+    if (a->w != b->w || a->h != b->h) return false;
+    for (int y = 0; y < a->h; ++y) {
+        const auto* rowA = static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch;
+        const auto* rowB = static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch;
+        if (std::memcmp(rowA, rowB, static_cast<std::size_t>(a->w) * 4) != 0) return false;
+    }
+    return true;
+}
+
 // A 108 × 192 window: the reference canvas at a tenth of its size.
 struct Rendering : ::testing::Test {
     Rendering() : ui(108, 192), target(108, 192), renderer(target.renderer) {
         renderer.SetScreenFormat(target.surface->format->format);
     }
     void Draw() { renderer.DrawFrame(ui.world); }
+    // Draws the frame, and the same state with a new renderer on `fresh`, which draws it whole:
+    // whether the two pictures are the same.
+    bool DrawsAsAfresh(test::OffscreenTarget& fresh) {
+        Draw();
+        engine::Renderer afresh(fresh.renderer);
+        afresh.DrawFrame(ui.world);
+        return SamePixels(target.surface, fresh.surface);
+    }
     engine::Image& Fill(const std::string& name, engine::Rect r, Color c, engine::Node* parent = nullptr) {
         auto& image = ui.Box(name, r, parent).AddComponent<engine::Image>();
         image.SetColor(c);
@@ -77,16 +95,6 @@ TEST_F(Rendering, AlphaFromColourAndCanvasGroupBlendsOverWhatIsBelow) {
     EXPECT_TRUE(Near(target.At(20, 100), WHITE));
 }
 
-bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
-    if (a->w != b->w || a->h != b->h) return false;
-    for (int y = 0; y < a->h; ++y) {
-        const auto* rowA = static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch;
-        const auto* rowB = static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch;
-        if (std::memcmp(rowA, rowB, static_cast<std::size_t>(a->w) * 4) != 0) return false;
-    }
-    return true;
-}
-
 void FillTexture(engine::Texture& texture, Uint8 r, Uint8 g, Uint8 b) {
     SDL_FillRect(texture.Pixels(), nullptr, SDL_MapRGBA(texture.Pixels()->format, r, g, b, 255));
     texture.MarkChanged();
@@ -119,12 +127,144 @@ TEST_F(Rendering, FramesDrawnOverHeldLayersEqualFramesDrawnAfresh) {
     };
     for (const Step& step : steps) {
         step.change();
-        Draw();
-        engine::Renderer afresh(fresh.renderer);
-        afresh.DrawFrame(ui.world);
-        EXPECT_TRUE(SamePixels(target.surface, fresh.surface)) << step.what;
+        EXPECT_TRUE(DrawsAsAfresh(fresh)) << step.what;
         EXPECT_EQ(renderer.LastHeldMeshes(), step.held) << step.what;
     }
+}
+
+// The target keeps the frame it shows, so a frame is drawn again only where it differs from
+// it: what is redrawn must still give the picture a renderer drawing everything afresh makes,
+// with stretched and turned pictures cut by the changed part, moving and vanishing meshes, and
+// a held layer swapped for another; and a change in a corner must not redraw the screen, nor
+// must changes under and over a full-screen veil that holds still.
+TEST_F(Rendering, FramesRedrawnWhereTheyChangedEqualFramesDrawnAfresh) {
+    auto stripes = engine::Texture::Create(2, 2);
+    FillTexture(*stripes, 255, 0, 0);
+    SDL_Rect half{0, 0, 1, 2};
+    SDL_FillRect(stripes->Pixels(), &half, SDL_MapRGBA(stripes->Pixels()->format, 0, 255, 0, 255));
+    stripes->MarkChanged();
+    auto other = engine::Texture::Create(3, 3);
+    FillTexture(*other, 0, 0, 255);
+    ui.Box("back", {0, 0, 1080, 1920}).AddComponent<engine::RawImage>().SetTexture(stripes);
+    auto& picture = ui.Box("picture", {100, 100, 880, 880}).AddComponent<engine::RawImage>();
+    picture.SetTexture(stripes);
+    picture.SetColor(Color{1, 1, 1, 0.6f});
+    auto& mover = Fill("mover", {50, 1300, 100, 100}, Color{1, 1, 1, 1});
+    ui.Box("stretched", {300, 1200, 333, 333}).AddComponent<engine::RawImage>().SetTexture(other);
+    auto& turned = Fill("turned", {700, 1500, 200, 200}, Color{1, 0, 1, 0.8f});
+    Fill("veil", {0, 0, 1080, 1920}, Color{0, 0, 0, 0.2f});
+    auto& top = Fill("top", {0, 1800, 1080, 120}, Color{1, 1, 0, 0.5f});
+    test::OffscreenTarget fresh(108, 192);
+    const std::int64_t screen = 108 * 192;
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool whole;  // the frame is drawn over the whole screen
+    };
+    const Step steps[] = {
+        {"first frame", [] {}, true},
+        {"a mesh moves a little", [&] { mover.GetNode().Transform().anchoredPosition.x += 40; }, false},
+        {"it moves under a stretched picture", [&] { mover.GetNode().Transform().anchoredPosition.x += 250; }, false},
+        {"it moves out again", [&] { mover.GetNode().Transform().anchoredPosition.x -= 250; }, false},
+        {"a turned mesh turns", [&] { turned.GetNode().Transform().localEulerAngles = {0, 0, 20}; }, false},
+        {"the mesh vanishes", [&] { mover.GetNode().SetActive(false); }, false},
+        {"it shows again", [&] { mover.GetNode().SetActive(true); }, false},
+        {"it moves on", [&] { mover.GetNode().Transform().anchoredPosition.x += 30; }, false},
+        {"and on", [&] { mover.GetNode().Transform().anchoredPosition.x += 30; }, false},
+        {"a mesh and the top change, the veil between them holds",
+         [&] {
+             mover.GetNode().Transform().anchoredPosition.x -= 60;
+             top.SetColor(Color{0, 1, 1, 0.5f});
+         },
+         false},
+        {"the held picture is swapped", [&] { picture.SetTexture(other); }, false},
+        {"the mesh moves after the swap", [&] { mover.GetNode().Transform().anchoredPosition.y -= 600; }, false},
+        {"the back changes", [&] { FillTexture(*stripes, 0, 255, 255); }, true},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_TRUE(DrawsAsAfresh(fresh)) << step.what;
+        if (step.whole) {
+            EXPECT_EQ(renderer.LastChangedPixels(), screen) << step.what;
+        } else {
+            EXPECT_LT(renderer.LastChangedPixels(), screen / 2) << step.what;
+        }
+    }
+}
+
+// A layer that held still and is then swapped for another (a level's picture when it is solved)
+// is held again in the frame of the swap, so the frame after it does not draw the bottom again;
+// a layer that changes every frame is not held, so its frames are not drawn twice.
+TEST_F(Rendering, ASwappedLayerIsHeldAtOnceAndAChangingOneIsNot) {
+    auto first = engine::Texture::Create(2, 2);
+    FillTexture(*first, 255, 0, 0);
+    auto second = engine::Texture::Create(2, 2);
+    FillTexture(*second, 0, 0, 255);
+    ui.Box("back", {0, 0, 1080, 1920}).AddComponent<engine::RawImage>().SetTexture(first);
+    auto& picture = ui.Box("picture", {0, 0, 1080, 960}).AddComponent<engine::RawImage>();
+    picture.SetTexture(first);
+    auto& mover = Fill("mover", {200, 1200, 300, 300}, Color{1, 1, 1, 1});
+    auto moves = [&] { mover.GetNode().Transform().anchoredPosition.x += 10; };
+    test::OffscreenTarget fresh(108, 192);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::size_t held;
+    };
+    const Step steps[] = {
+        {"first frame", [] {}, 0},
+        {"the top moves", moves, 2},
+        {"it moves on", moves, 2},
+        {"it moves further", moves, 2},
+        {"the settled picture is swapped", [&] { picture.SetTexture(second); }, 2},
+        {"the top moves after the swap", moves, 2},
+        {"the picture changes again", [&] { picture.SetColor(Color{1, 1, 1, 0.5f}); }, 0},
+        {"and again", [&] { picture.SetColor(Color{1, 1, 1, 0.7f}); }, 0},
+        {"it holds still", moves, 2},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_TRUE(DrawsAsAfresh(fresh)) << step.what;
+        EXPECT_EQ(renderer.LastHeldMeshes(), step.held) << step.what;
+    }
+}
+
+// A large see-through fill (a popup's dimmer) is drawn as a copy of a picture of its colour,
+// which SDL's software renderer blends faster than a fill: it must blend as the fill does, for
+// each colour in turn (more colours than the renderer keeps pictures of) and under a clip.
+TEST(LargeFills, BlendLikeFillsInEveryColour) {
+    test::UiTestScene ui(540, 960);
+    test::OffscreenTarget target(540, 960);
+    engine::Renderer renderer(target.renderer);
+    renderer.SetScreenFormat(target.surface->format->format);
+    ui.Box("back", {0, 0, 1080, 1920}).AddComponent<engine::Image>().SetColor(Color{1, 1, 1, 1});
+    auto& veil = ui.Box("veil", {0, 0, 1080, 1920}).AddComponent<engine::Image>();
+    engine::Node& mask = ui.Box("mask", {0, 0, 540, 1920});
+    mask.AddComponent<engine::RectMask2D>();
+    auto& masked = ui.Box("masked", {0, 0, 1080, 1920}, &mask).AddComponent<engine::Image>();
+    masked.SetColor(Color{0, 0, 0, 0});
+    struct Case {
+        Color veil;
+        SDL_Color expected;
+    };
+    const Case cases[] = {
+        {Color{0, 0, 0, 0.5f}, SDL_Color{128, 128, 128, 255}},
+        {Color{1, 0, 0, 0.25f}, SDL_Color{255, 191, 191, 255}},
+        {Color{0, 0, 1, 0.75f}, SDL_Color{64, 64, 255, 255}},
+        {Color{0, 0, 0, 0.5f}, SDL_Color{128, 128, 128, 255}},
+    };
+    for (const Case& c : cases) {
+        veil.SetColor(c.veil);
+        renderer.DrawFrame(ui.world);
+        EXPECT_TRUE(Near(target.At(400, 500), c.expected)) << c.veil.r << "," << c.veil.g << "," << c.veil.b << "," << c.veil.a;
+    }
+    // Inside its mask only: half the screen darkened again, the other half as before.
+    masked.SetColor(Color{0, 0, 0, 0.5f});
+    renderer.DrawFrame(ui.world);
+    EXPECT_TRUE(Near(target.At(100, 500), SDL_Color{64, 64, 64, 255}));
+    EXPECT_TRUE(Near(target.At(400, 500), SDL_Color{128, 128, 128, 255}));
 }
 
 TEST_F(Rendering, RectMaskClipsChildrenToItsRectangle) {
