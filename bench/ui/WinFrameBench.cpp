@@ -44,7 +44,7 @@ void BM_WinFrames(benchmark::State& state, const char* level) {
     std::vector<double> median;
     std::vector<double> play;
     for (auto _ : state) {
-        LevelProbe probe;
+        LevelProbe probe(target.world);
         if (!probe.Load(level) || probe.Controller()->Puzzle() == nullptr) {
             state.SkipWithError("the level did not load");
             break;
@@ -54,7 +54,7 @@ void BM_WinFrames(benchmark::State& state, const char* level) {
             target.world.Tick(1.0 / 60.0);
             playFrames.push_back(DrawMs(target));
         }
-        if (!LevelProbe::InjectDrag(probe.HintStroke())) {
+        if (!probe.InjectDrag(probe.HintStroke())) {
             state.SkipWithError("no event system to drag with");
             break;
         }
