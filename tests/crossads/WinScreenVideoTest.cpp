@@ -23,9 +23,11 @@ TEST_F(WinScreenVideoTest, SwitchedOffTheSlotIsDeactivated) {
 TEST_F(WinScreenVideoTest, TheWinScreenShowsThePreparedVideoWithTheConfiguredWeights) {
     ConfigGame::EnableCrossAdVideo = true;
     ConfigGame::NumberLevelForStartShowCrossAdVideo = 0;
-    ConfigGame::CrossAdVideoRateProduct = {0, 0, 100};
+    // The draw takes one of 101 values (0..100) and a value no weight covers falls back to the
+    // first product: a weight of 101 is the one that always wins.
+    ConfigGame::CrossAdVideoRateProduct = {0, 0, 101};
     Start(2);
-    EXPECT_EQ(Video()->ListProductRate, (std::vector<int>{0, 0, 100}));
+    EXPECT_EQ(Video()->ListProductRate, (std::vector<int>{0, 0, 101}));
     EXPECT_FALSE(Video()->MainObj->ActiveSelf());
     ASSERT_TRUE(Video()->ChosenProduct().has_value());
     EXPECT_EQ(Video()->ChosenProduct()->BundleId, "com.sketchfill.tinytower");
