@@ -18,11 +18,14 @@ namespace {
 class FixedValues : public platform::IRemoteConfigService {
 public:
     explicit FixedValues(std::map<std::string, std::string> values) : _values(std::move(values)) {}
-    void SetDefaultsAsync(platform::ConfigDefaults, std::function<void()> onDone) override { onDone(); }
-    void FetchAsync(std::chrono::seconds, std::function<void(platform::FetchTaskOutcome)> onDone) override {
+    void SetDefaultsAsync(platform::ConfigDefaults, platform::FrameThread, std::function<void()> onDone) override {
+        onDone();
+    }
+    void FetchAsync(std::chrono::seconds, platform::FrameThread,
+                    std::function<void(platform::FetchTaskOutcome)> onDone) override {
         onDone(platform::FetchTaskOutcome::Completed);
     }
-    void ActivateAsync(std::function<void(bool)> onDone) override { onDone(false); }
+    void ActivateAsync(platform::FrameThread, std::function<void(bool)> onDone) override { onDone(false); }
     platform::FetchInfo Info() const override { return {}; }
     std::vector<std::string> Keys() const override {
         std::vector<std::string> keys;
