@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/ToolCommandLine.h"
 #include "app/JudgeSession.h"
 #include "app/LevelStrokeTrial.h"
 #include "app/LevelThresholdFile.h"
@@ -27,7 +28,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int EXIT_FAILED = 1;
-constexpr int EXIT_BAD_INPUT = 2;
 // Strokes that cannot score this much are not judged (no proposal goes below the floor).
 constexpr float MEASURE_FROM = 0.6f;
 // Percent below the hint path's own score that a threshold stays.
@@ -221,11 +221,7 @@ int RunCalibrateCommand(int argc, char** argv) {
     cli.add_flag("--write", write, "Store the proposed thresholds in the level files");
     cli.add_flag("--json", asJson, "One JSON document instead of rows");
     cli.add_option("--assets", assets, "Asset root (default: assets/ next to the binary)");
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return cli.exit(e) == 0 ? 0 : EXIT_BAD_INPUT;
-    }
+    if (auto ended = ParseToolCommandLine(cli, argc, argv)) return *ended;
     JudgeSession session(assets);
     std::string error;
     const auto human = StrokeLog::LoadFolder(strokes, error);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/ToolCommandLine.h"
 #include "app/JudgeJson.h"
 #include "app/LevelArtCheck.h"
 #include "app/PuzzleIdentity.h"
@@ -35,7 +36,6 @@ using engine::Vector2;
 using Json = nlohmann::ordered_json;
 
 constexpr int EXIT_FAILED = 1;
-constexpr int EXIT_BAD_INPUT = 2;
 // Test shapes are fitted into this share of the target's box, as a player fills the gap.
 constexpr float HUMAN_FIT = LevelStrokeTrial::FIT;
 
@@ -351,11 +351,7 @@ int RunCheckLevelsCommand(int argc, char** argv) {
     cli.add_flag("--json", asJson, "One JSON document instead of rows");
     cli.add_option("--strokes", strokes, "Folder of recorded strokes (unistroke JSON files) to try on each level");
     cli.add_option("--assets", assets, "Asset root (default: assets/ next to the binary)");
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return cli.exit(e) == 0 ? 0 : EXIT_BAD_INPUT;
-    }
+    if (auto ended = ParseToolCommandLine(cli, argc, argv)) return *ended;
     JudgeSession session(assets);
     std::optional<std::vector<StrokeLog::Stroke>> human;
     if (!strokes.empty()) {

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/ToolCommandLine.h"
 #include "core/ConfigGame.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -38,7 +39,6 @@ namespace app {
 namespace {
 
 constexpr int EXIT_FAILED = 1;
-constexpr int EXIT_BAD_INPUT = 2;
 // Levels are played in the game's default 540 x 960 window (strokes judged as on a phone) and
 // drawn at a third of it, the thumbnail's size.
 constexpr int WINDOW_WIDTH = 540;
@@ -205,11 +205,7 @@ int ContactSheetCommand::Run(int argc, char** argv) {
     cli.add_option("--columns", columns, "Thumbnails per row")->check(CLI::Range(1, 60));
     cli.add_option("--jobs", jobs, "Processes drawing at once (default: one per core)")->check(CLI::Range(1, 256));
     cli.add_option("--assets", assets, "Asset root (default: assets/ next to the binary)");
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return cli.exit(e) == 0 ? 0 : EXIT_BAD_INPUT;
-    }
+    if (auto ended = ParseToolCommandLine(cli, argc, argv)) return *ended;
     if (!assets.empty()) engine::Paths::SetAssetRoot(assets);
     engine::Log::SetEchoToStderr(false);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ToolCommandLine.h"
 #include "app/PatternArgument.h"
 #include "engine/Log.h"
 #include "recognition/Recognizer.h"
@@ -16,7 +17,6 @@
 namespace app {
 namespace {
 
-constexpr int EXIT_BAD_INPUT = 2;
 
 struct Mapping {
     std::string gesture;
@@ -65,11 +65,7 @@ int RunEvalPatternsCommand(int argc, char** argv) {
         ->required();
     cli.add_option("--threshold", threshold, "Lowest score a level accepts");
     cli.add_flag("--json", json, "Print the table as JSON");
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return cli.exit(e) == 0 ? 0 : EXIT_BAD_INPUT;
-    }
+    if (auto ended = ParseToolCommandLine(cli, argc, argv)) return *ended;
     engine::Log::SetMinimumLevel(engine::LogLevel::Info);
 
     std::vector<Mapping> mappings;

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "app/ToolCommandLine.h"
 #include "app/JudgeSession.h"
 #include "app/JudgeJson.h"
 #include "engine/ui/EventSystem.h"
@@ -18,7 +19,6 @@ namespace app {
 namespace {
 
 constexpr int EXIT_REJECTED = 1;
-constexpr int EXIT_BAD_INPUT = 2;
 
 // A stroke that never leaves the drag threshold around its press is a tap: the drawing surface
 // never begins a drawing. Only a level whose surface does not draw takes no drawing at all.
@@ -43,11 +43,7 @@ int RunJudgeCommand(int argc, char** argv) {
     cli.add_option("--level", level, "The level scene, e.g. Level12")->required();
     cli.add_option("--stroke", strokeFile, "JSON array of [x, y] window pixels (540 x 960, y down)")->required();
     cli.add_option("--assets", assets, "Asset root (default: assets/ next to the binary)");
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return cli.exit(e) == 0 ? 0 : EXIT_BAD_INPUT;
-    }
+    if (auto ended = ParseToolCommandLine(cli, argc, argv)) return *ended;
     JudgeSession session(assets);
     std::string error;
     auto stroke = ReadWindowStroke(strokeFile, error);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ToolCommandLine.h"
 #include "app/PatternArgument.h"
 #include "app/StrokeFile.h"
 #include "engine/JsonLimits.h"
@@ -15,7 +16,6 @@
 namespace app {
 namespace {
 
-constexpr int EXIT_BAD_INPUT = 2;
 
 nlohmann::ordered_json Describe(const RecognitionResult& result) {
     nlohmann::ordered_json json;
@@ -57,11 +57,7 @@ int RunRecognizeCommand(int argc, char** argv) {
     cli.add_flag("--no-scale", noScale, "Compare coordinates as given instead of scaling to the unit square");
     cli.add_flag("--y-down", yDown, "The stroke's y grows downwards (screen pixels)");
     cli.add_flag("--all", all, "Also print every pattern's own result");
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return cli.exit(e) == 0 ? 0 : EXIT_BAD_INPUT;
-    }
+    if (auto ended = ParseToolCommandLine(cli, argc, argv)) return *ended;
     engine::Log::SetMinimumLevel(engine::LogLevel::Info);
 
     GestureData drawing;
